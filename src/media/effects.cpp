@@ -1,5 +1,6 @@
 #include "media/effects.h"
 
+#include "media/volume.h"
 #include "app/data_files.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
@@ -62,6 +63,8 @@ bool SndPlaySound(const QString& file, uint32_t flags) {
         return true;
     }
     audio::EnsureOutput();
+    static const bool volumesApplied = (ApplyVolumeOptions(), true);
+    (void)volumesApplied;
     const bool async = flags & SND_ASYNC;
     const bool loop = flags & SND_LOOP;
     if (loop && !async) return false;

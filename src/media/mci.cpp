@@ -3,6 +3,7 @@
 #include "app/state.h"
 #include "app/wait.h"
 #include "media/sound_font.h"
+#include "media/volume.h"
 #include "platform/audio_commands.h"
 #include "platform/audio_output.h"
 #include "platform/message_box.h"
@@ -35,7 +36,7 @@ void MciSend(const QString& command, bool showError) {
         MciLastError = -1;
         return;
     }
-    static const bool soundFontChosen = (ApplySoundFontOption(), true);
+    static const bool soundFontChosen = (ApplySoundFontOption(), ApplyVolumeOptions(), true);
     (void)soundFontChosen;
     // Closing needs no sound card: the quit path closes every alias and must
     // not open an output on its way out.
@@ -56,7 +57,11 @@ void MciSend(const QString& command, bool showError) {
             MciLastText = kUnknownErrorText;
         }
         MciLastError = r.error;
-        if (showError) host::ShowMessageBox(MciLastText, kMciErrorTitle, host::MsgIcon::Critical);
+        // Without a SoundFont the player hears why once, not a box at every track.
+        if (r.forWantOfSoundFont && !closing)
+            TellNoSoundFont();
+        else if (showError)
+            host::ShowMessageBox(MciLastText, kMciErrorTitle, host::MsgIcon::Critical);
         return;
     }
     MciLastText = MciReply;

@@ -10,6 +10,23 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+// Said once a run: after it, the tracks that cannot sound stay silent.
+bool noSoundFontSaid = false;
+
+// Where rendered tracks are kept: VANTRAX_RENDER_CACHE=off plays every track
+// live (the tests do, so that they neither write into the home folder nor
+// render in the background).
+std::shared_ptr<audio::RenderCache> chosenCache() {
+    if (qgetenv("VANTRAX_RENDER_CACHE") == "off") return nullptr;
+    const std::string folder = audio::RenderCache::DefaultFolder();
+    if (folder.empty()) return nullptr;
+    return std::make_shared<audio::RenderCache>(folder);
+}
+
+}  // namespace
+
 void ApplySoundFontOption() {
     // Written by hand into the file: blanks around it are the writer's, and
     // "~/" is how a player names the home folder.
@@ -23,6 +40,9 @@ void ApplySoundFontOption() {
         songs.push_back(QFile::encodeName(folder.absoluteFilePath(DataFileName("cData", n))).toStdString());
     engine.setSongFiles(std::move(songs));
     engine.setSoundFontPath(QFile::encodeName(path).toStdString());
+    std::shared_ptr<audio::RenderCache> now = engine.renderCache();
+    std::shared_ptr<audio::RenderCache> chosen = chosenCache();
+    if (!now || !chosen || now->folder() != chosen->folder()) engine.setRenderCache(std::move(chosen));
 }
 
 void ReportSoundFontProblem() {
@@ -47,11 +67,19 @@ void ReportSoundFontProblem() {
             why = QStringLiteral("ファイルが壊れていて読み込めません。");
             break;
     }
-    const QString then = engine.soundFontState() == audio::SoundFontState::Failed
-                             ? QStringLiteral("ほかに使える SoundFont がないため、音楽は鳴りません。")
-                             : QStringLiteral("代わりにインストールされている SoundFont で演奏します。");
+    const bool none = engine.soundFontState() == audio::SoundFontState::Failed;
+    const QString then = none ? QStringLiteral("ほかに使える SoundFont がないため、音楽は鳴りません。")
+                              : QStringLiteral("代わりにインストールされている SoundFont で演奏します。");
+    // That says it already.
+    if (none) noSoundFontSaid = true;
     host::ShowMessageBox(
         QStringLiteral("設定された SoundFont を使えません。%1\n%2\n%3")
             .arg(why, QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(p->path))), then),
         QStringLiteral("マルチメディアエラー"), host::MsgIcon::Critical);
+}
+
+void TellNoSoundFont() {
+    if (noSoundFontSaid) return;
+    noSoundFontSaid = true;
+    host::ShowMessageBox(kNoSoundFontText, QStringLiteral("BGM"), host::MsgIcon::None);
 }

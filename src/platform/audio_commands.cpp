@@ -99,8 +99,17 @@ CommandResult CommandInterpreter::open(const std::vector<std::string>& words) {
     std::string name = folded(alias ? *alias : file);
     if (engine_.isOpen(name)) return fail(kMciDuplicateAlias);
 
-    engine_.startLoading();
-    if (engine_.soundFontState() == SoundFontState::Failed) return fail(kMciSeqNoMidiPresent);
+    auto noSoundFont = [this, &name] {
+        unheard_.insert(name);
+        CommandResult r = fail(kMciSeqNoMidiPresent);
+        r.forWantOfSoundFont = true;
+        return r;
+    };
+    // Without a cache the SoundFont starts loading now, so that the track
+    // finds it ready; with one, only a track that has no rendering needs it.
+    const bool cache = engine_.renderCache() != nullptr;
+    if (!cache) engine_.startLoading();
+    if (!cache && engine_.soundFontState() == SoundFontState::Failed) return noSoundFont();
 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return fail(kMciFileNotFound);
@@ -113,6 +122,14 @@ CommandResult CommandInterpreter::open(const std::vector<std::string>& words) {
     auto info = ReadMidiInfo(bytes);
     if (!info) return fail(kMciInvalidFile);
     if (!engine_.openSequence(name, std::move(bytes), *info)) return fail(kMciDuplicateAlias);
+    if (!engine_.playsFromCache(name)) {
+        engine_.startLoading();
+        if (engine_.soundFontState() == SoundFontState::Failed) {
+            engine_.closeSequence(name);
+            return noSoundFont();
+        }
+    }
+    unheard_.erase(name);
     CommandResult r;
     r.reply = std::to_string(nextDeviceId_++);
     return r;
@@ -122,7 +139,7 @@ CommandResult CommandInterpreter::play(const std::vector<std::string>& words) {
     if (words.size() < 2) return fail(kMciMissingParameter);
     std::string name = folded(words[1]);
     auto length = engine_.lengthMs(name);
-    if (!length) return fail(kMciInvalidDeviceName);
+    if (!length) return notOpen(name);
     std::optional<double> from, to;
     bool wait = false;
     for (size_t i = 2; i < words.size(); ++i) {
@@ -154,7 +171,7 @@ CommandResult CommandInterpreter::stop(const std::vector<std::string>& words) {
         std::string key = folded(words[i]);
         if (key != "wait" && key != "notify") return fail(kMciUnrecognizedKeyword);
     }
-    if (!engine_.stopSequence(name)) return fail(kMciInvalidDeviceName);
+    if (!engine_.stopSequence(name)) return notOpen(name);
     return {};
 }
 
@@ -167,10 +184,21 @@ CommandResult CommandInterpreter::close(const std::vector<std::string>& words) {
     }
     if (name == "all") {
         engine_.closeAll();
+        unheard_.clear();
         return {};
     }
-    if (!engine_.closeSequence(name)) return fail(kMciInvalidDeviceName);
+    if (!engine_.closeSequence(name)) {
+        CommandResult r = notOpen(name);
+        unheard_.erase(name);
+        return r;
+    }
     return {};
+}
+
+CommandResult CommandInterpreter::notOpen(const std::string& alias) const {
+    CommandResult r = fail(kMciInvalidDeviceName);
+    r.forWantOfSoundFont = unheard_.count(alias) > 0;
+    return r;
 }
 
 CommandInterpreter& Commands() {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace audio {
@@ -42,6 +43,9 @@ struct CommandResult {
     std::string reply;
     // For "play ... wait": how long the caller has to wait for the end.
     int64_t waitMs = 0;
+    // The failure comes from having no SoundFont: the alias could not be
+    // opened for that (or this is that open). The code is the usual one.
+    bool forWantOfSoundFont = false;
 };
 
 class CommandInterpreter {
@@ -57,10 +61,13 @@ private:
     CommandResult play(const std::vector<std::string>& words);
     CommandResult stop(const std::vector<std::string>& words);
     CommandResult close(const std::vector<std::string>& words);
+    // The error for an alias that is not open.
+    CommandResult notOpen(const std::string& alias) const;
 
     AudioEngine& engine_;
     uint64_t handled_ = 0;
     int nextDeviceId_ = 1;
+    std::set<std::string> unheard_;  // aliases whose open failed for want of a SoundFont
 };
 
 // The interpreter the game's commands go to, over AudioEngine::instance().

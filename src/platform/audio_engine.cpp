@@ -26,11 +26,14 @@ namespace {
 // quiet beside full-scale waves, 1.0 clips on chords.
 constexpr double kSynthGain = 0.5;
 constexpr int kDrumChannel = 9;
-constexpr int kPolyphony = 40;
-// Added to every melodic voice's release time, in timecents: half as long.
-// The SoundFont's string sections ring on for seconds after each chord, under
-// the next ones, and those tails were most of the synth's work.
-constexpr float kReleaseOffset = -1200.0f;
+// FluidSynth's own default. The densest tracks hold over a hundred voices,
+// most of them the long release tails of the string sections, and all of
+// them are heard: the music sounds as written. What that costs is paid once,
+// when a track is rendered for the cache (or plays live before it is).
+constexpr int kPolyphony = 256;
+// A track stopped in the middle of its rendering fades this long, where the
+// synthesizer would release its notes: no click.
+constexpr int kStopFadeFrames = 1024;
 // How long a track goes on after its last event, for the last notes and the
 // reverb to die away: FluidSynth's own wait. The engine keeps this time
 // itself: FluidSynth's player would also wait for every voice of the synth
@@ -91,7 +94,12 @@ struct AudioEngine::Sequence {
     std::vector<uint8_t> bytes;
     MidiInfo info;
     double lengthMs = 0;
+    RenderKey key;
+    std::string font;    // the SoundFont `key` names
+    std::string cached;  // the checked rendering, or empty
     fluid_player_t* player = nullptr;
+    std::unique_ptr<CachedTrack> stream;  // playing from `cached`
+    bool sounding() const { return player || stream; }
     int block = -1;
     bool pending = false;  // to start when the SoundFont is ready
     double fromMs = 0;     // where the present playing began
@@ -103,6 +111,20 @@ struct AudioEngine::Sequence {
 
 AudioEngine::AudioEngine() : candidates_(StandardSoundFonts()) {
     silenceFluidLog();
+}
+
+uint64_t AudioEngine::TrackFrames(const MidiInfo& info) {
+    const double frames = (info.lengthMs() + kEndGraceMs) * kSampleRate / 1000.0;
+    return static_cast<uint64_t>(std::max(0.0, std::ceil(frames - 1e-6)));
+}
+
+std::string AudioEngine::SynthesisSettings() {
+    // Every constant below that shapes the sound, and the version of the
+    // code that renders; bump "render" when the rendering changes.
+    return std::string("render 1; fluidsynth ") + fluid_version_str() + "; rate " + std::to_string(kSampleRate) +
+           "; gain " + std::to_string(kSynthGain) + "; polyphony " + std::to_string(kPolyphony) +
+           "; reverb and chorus default; interpolation default; grace " + std::to_string(kEndGraceMs) +
+           "; tail " + std::to_string(kMaxTailFrames) + "; pcm 16";
 }
 
 AudioEngine::~AudioEngine() {
@@ -231,12 +253,6 @@ void AudioEngine::loaderMain() {
         fluid_settings_setnum(settings, "synth.gain", kSynthGain);
         // A finished track must not reset the channels another track plays on.
         fluid_settings_setint(settings, "player.reset-synth", 0);
-        // Dense tracks would hold over a hundred voices, nine in ten of them
-        // the long release tails of the string sections, each long buried
-        // under the next chord. FluidSynth takes released voices first, so 40
-        // keeps every held note and the freshest tails at a fraction of the
-        // cost. Below 40 the densest tracks lose notes: a chord and a drum hit
-        // on one tick can then find no voice to take.
         fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
         // Locking a large SoundFont into memory usually exceeds the user's limit.
         fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -244,10 +260,6 @@ void AudioEngine::loaderMain() {
         // game's music uses a handful of a General MIDI set's 128 and more.
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         fluid_synth_t* synth = new_fluid_synth(settings);
-        // Linear interpolation costs a quarter less than the default
-        // fourth-order one, and what it adds (a faint hiss of high partials
-        // on notes played well above their sample) sits far under the music.
-        if (synth) fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         std::string name = path;
         if (synth)
             if (const std::set<Preset> presets = presetsOf(songs); !presets.empty())
@@ -286,7 +298,7 @@ void AudioEngine::loaderMain() {
         if (ok) {
             // Tracks sounding on the old synth go on from where they stand.
             for (auto& [name, s] : sequences_) {
-                if (!s->player) continue;
+                if (!s->player) continue;  // a rendering needs no synth
                 double at = positionLocked(*s);
                 std::optional<double> to = s->toMs;
                 stopPlayerLocked(*s);
@@ -369,10 +381,66 @@ AudioEngine::Sequence* AudioEngine::findLocked(const std::string& alias) const {
     return it == sequences_.end() ? nullptr : it->second.get();
 }
 
+std::string AudioEngine::cacheFontLocked() {
+    switch (state_) {
+        case SoundFontState::Idle:
+            return chooseLocked();
+        case SoundFontState::Loading:
+        case SoundFontState::Ready:
+            return wantedSoundFont_;
+        case SoundFontState::Failed:
+            break;
+    }
+    return {};
+}
+
+void AudioEngine::setRenderCache(std::shared_ptr<RenderCache> cache) {
+    std::shared_ptr<RenderCache> old;
+    {
+        std::lock_guard lock(mutex_);
+        old = std::exchange(cache_, std::move(cache));
+    }
+    // An old cache's renderer is stopped outside the lock.
+}
+
+std::shared_ptr<RenderCache> AudioEngine::renderCache() const {
+    std::lock_guard lock(mutex_);
+    return cache_;
+}
+
+bool AudioEngine::playsFromCache(const std::string& alias) const {
+    std::lock_guard lock(mutex_);
+    Sequence* s = findLocked(alias);
+    return s && !s->cached.empty();
+}
+
+void AudioEngine::setMusicGain(float gain) {
+    std::lock_guard lock(mutex_);
+    musicGain_ = std::max(gain, 0.0f);
+}
+
+void AudioEngine::setEffectsGain(float gain) {
+    std::lock_guard lock(mutex_);
+    effectsGain_ = std::max(gain, 0.0f);
+}
+
 bool AudioEngine::openSequence(const std::string& alias, std::vector<uint8_t> bytes, const MidiInfo& info) {
+    auto s = std::make_unique<Sequence>();
+    std::shared_ptr<RenderCache> cache;
+    {
+        std::lock_guard lock(mutex_);
+        if (dead_ || findLocked(alias)) return false;
+        cache = cache_;
+        if (cache) s->font = cacheFontLocked();
+    }
+    if (cache) {
+        // Checking a rendering decodes it whole, once a run: not under the
+        // lock the sound card's thread waits for.
+        s->key = MakeRenderKey(bytes, SynthesisSettings(), s->font);
+        s->cached = cache->find(s->key, TrackFrames(info));
+    }
     std::lock_guard lock(mutex_);
     if (dead_ || findLocked(alias)) return false;
-    auto s = std::make_unique<Sequence>();
     s->engine = this;
     s->alias = alias;
     s->bytes = std::move(bytes);
@@ -389,7 +457,7 @@ bool AudioEngine::playSequence(const std::string& alias, std::optional<double> f
     double start;
     if (fromMs) {
         start = *fromMs;
-    } else if (s->player || s->pending) {
+    } else if (s->sounding() || s->pending) {
         s->toMs = toMs;  // already playing: it goes on, up to the new end if one was given
         return true;
     } else {
@@ -401,6 +469,10 @@ bool AudioEngine::playSequence(const std::string& alias, std::optional<double> f
         s->stoppedAt = std::min(start, s->lengthMs);
         return true;
     }
+    if (!s->cached.empty() && startStreamLocked(*s, start, toMs)) return true;
+    // Rendered while it plays live, for its next start.
+    if (cache_ && !silentLocked() && !s->font.empty())
+        cache_->request({s->key, s->bytes, s->info, s->font, songFiles_});
     if (state_ == SoundFontState::Ready) {
         startPlayerLocked(*s, start, toMs);
     } else if (state_ != SoundFontState::Failed) {
@@ -448,7 +520,7 @@ bool AudioEngine::isOpen(const std::string& alias) const {
 bool AudioEngine::isPlaying(const std::string& alias) const {
     std::lock_guard lock(mutex_);
     Sequence* s = findLocked(alias);
-    return s && (s->player || s->pending);
+    return s && (s->sounding() || s->pending);
 }
 
 std::optional<double> AudioEngine::lengthMs(const std::string& alias) const {
@@ -479,7 +551,7 @@ int AudioEngine::channelBlock(const std::string& alias) const {
 }
 
 double AudioEngine::positionLocked(const Sequence& s) const {
-    if (s.player) {
+    if (s.sounding()) {
         double played = static_cast<double>(frames_ - s.startFrame) * 1000.0 / kSampleRate;
         return std::min(s.fromMs + played, s.lengthMs);
     }
@@ -523,7 +595,6 @@ void AudioEngine::resetBlockLocked(int block) {
         fluid_synth_channel_pressure(synth_, ch, 0);
         fluid_synth_bank_select(synth_, ch, 0);
         fluid_synth_program_change(synth_, ch, 0);
-        fluid_synth_set_gen(synth_, ch, GEN_VOLENVRELEASE, c == kDrumChannel ? 0.0f : kReleaseOffset);
     }
 }
 
@@ -562,10 +633,32 @@ bool AudioEngine::startPlayerLocked(Sequence& s, double fromMs, std::optional<do
     return true;
 }
 
+bool AudioEngine::startStreamLocked(Sequence& s, double fromMs, std::optional<double> toMs) {
+    stopPlayerLocked(s);
+    std::unique_ptr<CachedTrack> stream = CachedTrack::Open(s.cached, TrackFrames(s.info));
+    const auto at = static_cast<uint64_t>(std::llround(fromMs * kSampleRate / 1000.0));
+    if (!stream || (at > 0 && !stream->seek(at))) {
+        // Gone or changed since it was checked: live from now on.
+        s.cached.clear();
+        return false;
+    }
+    s.stream = std::move(stream);
+    s.pending = false;
+    s.fromMs = fromMs;
+    s.toMs = toMs;
+    s.startFrame = frames_;
+    s.serial = ++startSerial_;
+    return true;
+}
+
 void AudioEngine::stopPlayerLocked(Sequence& s) {
     if (s.player) {
         delete_fluid_player(s.player);
         s.player = nullptr;
+    }
+    if (s.stream) {
+        if (!silentLocked()) ringing_.push_back({std::move(s.stream), kStopFadeFrames, kStopFadeFrames});
+        s.stream.reset();
     }
     if (s.block >= 0) {
         releaseBlockLocked(s.block);
@@ -598,14 +691,47 @@ double AudioEngine::endMsLocked(const Sequence& s) const {
     return s.toMs ? std::min(*s.toMs, natural) : natural;
 }
 
+uint64_t AudioEngine::framesToEndLocked(const Sequence& s) const {
+    // From the frame the track started on; the same rounding as TrackFrames,
+    // so a rendering ends on the frame the live track would.
+    const double frames = (endMsLocked(s) - s.fromMs) * kSampleRate / 1000.0;
+    return static_cast<uint64_t>(std::max(0.0, std::ceil(frames - 1e-6)));
+}
+
 void AudioEngine::finishEndedLocked() {
     for (auto& [name, s] : sequences_) {
-        if (!s->player) continue;
-        double played = static_cast<double>(frames_ - s->startFrame) * 1000.0 / kSampleRate;
-        if (s->fromMs + played < endMsLocked(*s) - 1e-6) continue;
+        if (!s->sounding() || frames_ - s->startFrame < framesToEndLocked(*s)) continue;
+        const bool natural = !s->toMs || *s->toMs >= s->lengthMs + kEndGraceMs;
         s->stoppedAt = s->toMs && *s->toMs <= s->lengthMs + kEndGraceMs ? *s->toMs : s->lengthMs;
+        // At its natural end a rendering plays the tail it was made with, as
+        // the synthesizer's notes would ring on.
+        if (s->stream && natural && !silentLocked()) ringing_.push_back({std::move(s->stream), 0, 0});
         stopPlayerLocked(*s);
     }
+}
+
+void AudioEngine::mixRingingLocked(float* out, int frames) {
+    for (Ringing& r : ringing_) {
+        if (r.fadeFrames == 0) {
+            r.stream->mix(out, frames, musicGain_);
+            continue;
+        }
+        const int n = std::min(frames, r.fadeLeft);
+        scratch_.assign(static_cast<size_t>(n) * 2, 0.0f);
+        r.stream->mix(scratch_.data(), n, musicGain_);
+        for (int i = 0; i < n; ++i) {
+            const float g = static_cast<float>(r.fadeLeft - i) / static_cast<float>(r.fadeFrames);
+            out[2 * i] += scratch_[2 * i] * g;
+            out[2 * i + 1] += scratch_[2 * i + 1] * g;
+        }
+        r.fadeLeft -= n;
+    }
+    std::erase_if(ringing_, [](const Ringing& r) { return r.stream->done() || (r.fadeFrames > 0 && r.fadeLeft <= 0); });
+}
+
+void AudioEngine::scaleLocked(float* out, int frames, float gain) const {
+    if (gain == 1.0f) return;
+    for (size_t k = 0; k < static_cast<size_t>(frames) * 2; ++k) out[k] *= gain;
 }
 
 // --- Wave voice ---
@@ -647,7 +773,7 @@ void AudioEngine::mixWaveLocked(float* out, int frames) {
         size_t n = std::min<size_t>(static_cast<size_t>(frames - i), total - wavePos_);
         const float* src = wave_->samples.data() + wavePos_ * 2;
         float* dst = out + static_cast<size_t>(i) * 2;
-        for (size_t k = 0; k < n * 2; ++k) dst[k] += src[k];
+        for (size_t k = 0; k < n * 2; ++k) dst[k] += src[k] * effectsGain_;
         i += static_cast<int>(n);
         wavePos_ += n;
         if (wavePos_ >= total) {
@@ -673,16 +799,25 @@ void AudioEngine::render(float* out, int frames) {
             // A track stops on the exact frame of its end.
             int n = frames - done;
             for (auto& [name, s] : sequences_) {
-                if (!s->player) continue;
-                double left =
-                    (endMsLocked(*s) - s->fromMs) * kSampleRate / 1000.0 - static_cast<double>(frames_ - s->startFrame);
-                if (left >= 1) n = std::min(n, static_cast<int>(std::ceil(left)));
+                if (!s->sounding()) continue;
+                const uint64_t played = frames_ - s->startFrame, end = framesToEndLocked(*s);
+                if (played < end) n = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(n), end - played));
             }
             float* dst = out + static_cast<size_t>(done) * 2;
-            if (synth_)
+            if (synth_) {
                 fluid_synth_write_float(synth_, n, dst, 0, 2, dst, 1, 2);
-            else
+                scaleLocked(dst, n, musicGain_);
+            } else {
                 std::fill(dst, dst + static_cast<size_t>(n) * 2, 0.0f);
+            }
+            for (auto& [name, s] : sequences_) {
+                if (!s->stream) continue;
+                if (silentLocked())
+                    s->stream->skip(n);
+                else
+                    s->stream->mix(dst, n, musicGain_);
+            }
+            mixRingingLocked(dst, n);
             mixWaveLocked(dst, n);
             frames_ += static_cast<uint64_t>(n);
             done += n;
@@ -709,6 +844,7 @@ void AudioEngine::setListening(bool listening) {
     std::lock_guard lock(mutex_);
     if (listening_ == listening) return;
     listening_ = listening;
+    if (silentLocked()) ringing_.clear();
     if (!synth_) return;
     // Notes already sounding would ring on unheard at full cost.
     if (silentLocked())
@@ -722,16 +858,16 @@ bool AudioEngine::listening() const {
 }
 
 void AudioEngine::applyEffectsLocked(fluid_synth_t* synth) const {
-    // Reverb and chorus run on every block, even on silence. The reverb stays
-    // off even for a listener: it cost a fifth of all synthesis, and the
-    // tracks keep their loudness without it (within 1 dB) and their shape.
-    // Some tracks ask for chorus, which costs far less.
+    // FluidSynth's reverb and chorus, as it sets them by default, for a
+    // listener; unheard they would run on every block for nothing.
     const int on = silentLocked() ? 0 : 1;
-    fluid_synth_reverb_on(synth, -1, 0);
+    fluid_synth_reverb_on(synth, -1, on);
     fluid_synth_chorus_on(synth, -1, on);
 }
 
 void AudioEngine::shutdown() {
+    // Stops the background rendering when the last user lets go, outside the lock.
+    std::shared_ptr<RenderCache> cache;
     {
         std::lock_guard lock(mutex_);
         if (dead_ && !synth_ && !loader_.joinable()) return;
@@ -742,12 +878,14 @@ void AudioEngine::shutdown() {
     std::lock_guard lock(mutex_);
     for (auto& [name, s] : sequences_) stopPlayerLocked(*s);
     sequences_.clear();
+    ringing_.clear();
     wave_.reset();
     tap_ = nullptr;
     if (synth_) delete_fluid_synth(synth_);
     if (settings_) delete_fluid_settings(settings_);
     synth_ = nullptr;
     settings_ = nullptr;
+    cache = std::move(cache_);
 }
 
 }  // namespace audio

@@ -15,6 +15,7 @@
 // synth's channels. Its events are moved onto that block, so two tracks that
 // sound together never change each other's instruments, and closing one
 // releases only its own notes.
+#include "platform/audio_cache.h"
 #include "platform/audio_midi_file.h"
 #include "platform/audio_wave.h"
 
@@ -54,6 +55,16 @@ class AudioEngine {
 public:
     // Blocks of 16 channels on the synth; that many tracks can sound at once.
     static constexpr int kChannelBlocks = 8;
+    // The longest a track's last notes and reverb ring on after its end.
+    static constexpr uint64_t kMaxTailFrames = static_cast<uint64_t>(kSampleRate) * 8;
+
+    // How many frames a track lasts played from its start: its length and
+    // FluidSynth's grace after it, to the frame the engine ends it on.
+    static uint64_t TrackFrames(const MidiInfo& info);
+    // Everything the synthesis depends on besides the track and the
+    // SoundFont, as text: part of every rendering's key, so that a change of
+    // settings (or of FluidSynth) renders again.
+    static std::string SynthesisSettings();
 
     AudioEngine();
     ~AudioEngine();
@@ -95,6 +106,19 @@ public:
     std::string loadedSoundFont() const;
     double soundFontLoadMs() const;
 
+    // --- Rendered tracks ---
+    // Where rendered tracks are kept, or null (the default) to play every
+    // track live. A track opened with a rendering plays from it; one without
+    // plays live and is rendered in the background while someone listens.
+    void setRenderCache(std::shared_ptr<RenderCache> cache);
+    std::shared_ptr<RenderCache> renderCache() const;
+    // Whether the track plays from its rendering when it starts.
+    bool playsFromCache(const std::string& alias) const;
+
+    // --- Volumes: a gain for the music and one for the effects, 1 as made ---
+    void setMusicGain(float gain);
+    void setEffectsGain(float gain);
+
     // --- MIDI tracks by alias (compared as given; the caller folds case) ---
     // False when the alias is already open. The bytes must have passed ReadMidiInfo.
     bool openSequence(const std::string& alias, std::vector<uint8_t> bytes, const MidiInfo& info);
@@ -133,8 +157,8 @@ public:
     // Whether the stream reaches anyone's ears (the sound card, a test that
     // renders by hand). While nobody listens, the music keeps its time, its
     // end and its loops to the frame, but sounds no notes and the synth's
-    // chorus rests (its reverb is always off): headless music then costs
-    // next to nothing.
+    // reverb and chorus rest, and nothing is rendered for the cache: headless
+    // music then costs next to nothing.
     void setListening(bool listening);
     bool listening() const;
 
@@ -146,6 +170,11 @@ public:
 private:
     void loaderMain();
     bool startPlayerLocked(Sequence& s, double fromMs, std::optional<double> toMs);
+    bool startStreamLocked(Sequence& s, double fromMs, std::optional<double> toMs);
+    // The SoundFont a track's rendering would be made with; empty without one.
+    std::string cacheFontLocked();
+    void mixRingingLocked(float* out, int frames);
+    uint64_t framesToEndLocked(const Sequence& s) const;
     void stopPlayerLocked(Sequence& s);
     void releaseBlockLocked(int block);
     void resetBlockLocked(int block);
@@ -154,6 +183,7 @@ private:
     double endMsLocked(const Sequence& s) const;
     double positionLocked(const Sequence& s) const;
     void mixWaveLocked(float* out, int frames);
+    void scaleLocked(float* out, int frames, float gain) const;
     bool silentLocked() const { return !listening_ && !tap_; }
     void applyEffectsLocked(fluid_synth_t* synth) const;
     std::vector<std::string> candidatesLocked() const;
@@ -187,6 +217,19 @@ private:
     std::vector<Sequence*> blockOwner_ = std::vector<Sequence*>(kChannelBlocks, nullptr);
     int nextBlock_ = 0;
     uint64_t startSerial_ = 0;
+
+    std::shared_ptr<RenderCache> cache_;
+    // Renderings of tracks that have ended or stopped: the end's own tail
+    // plays out, a track stopped in the middle fades in a few milliseconds.
+    struct Ringing {
+        std::unique_ptr<CachedTrack> stream;
+        int fadeLeft = 0;  // 0: to the end of the file
+        int fadeFrames = 0;
+    };
+    std::vector<Ringing> ringing_;
+    std::vector<float> scratch_;
+    float musicGain_ = 1.0f;
+    float effectsGain_ = 1.0f;
 
     std::shared_ptr<const Wave> wave_;
     size_t wavePos_ = 0;

@@ -6,6 +6,7 @@
 #include "app/state.h"
 #include "look/dialogs.h"
 #include "look/look.h"
+#include "media/volume.h"
 #include "platform/rounding.h"
 #include "platform/settings_store.h"
 #include "shell/key_form.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -57,11 +59,23 @@ OptionForm::OptionForm() {
 
     auto* middle = new QHBoxLayout;
     auto* frame2 = new QGroupBox(QStringLiteral("サウンド"), this);
-    auto* row2 = new QHBoxLayout(frame2);
+    auto* row2 = new QGridLayout(frame2);
     Check1 = new QCheckBox(QStringLiteral("BGM"), frame2);
     Check2 = new QCheckBox(QStringLiteral("効果音"), frame2);
-    row2->addWidget(Check1);
-    row2->addWidget(Check2);
+    // Each volume beside its switch; heard at once while it moves.
+    for (QSlider*& s : Volume) {
+        s = new QSlider(Qt::Horizontal, frame2);
+        s->setRange(0, 100);
+        s->setPageStep(10);
+        s->setMinimumWidth(110);
+        connect(s, &QSlider::valueChanged, this, [this] { SetVolumes(Volume[0]->value(), Volume[1]->value()); });
+    }
+    Volume[0]->setAccessibleName(QStringLiteral("BGM の音量"));
+    Volume[1]->setAccessibleName(QStringLiteral("効果音の音量"));
+    row2->addWidget(Check1, 0, 0);
+    row2->addWidget(Volume[0], 0, 1);
+    row2->addWidget(Check2, 1, 0);
+    row2->addWidget(Volume[1], 1, 1);
     middle->addWidget(frame2);
     auto* frame3 = new QGroupBox(QStringLiteral("操作ディバイス"), this);
     auto* row3 = new QHBoxLayout(frame3);
@@ -128,6 +142,8 @@ void OptionForm::Form_Load() {
     Check1->setChecked(MusicOn);
     Check2->setChecked(SoundOn);
     Check3->setChecked(KeyboardAccess);
+    Volume[0]->setValue(StoredVolume(kMusicVolumeKey));
+    Volume[1]->setValue(StoredVolume(kEffectsVolumeKey));
     for (size_t i = 0; i < Command1.size(); ++i) Command1[i]->setText(KeyName(PlayKeys[i]));
     FixedDialogFrame(*this);
     // The title goes on waiting for clicks while the dialog is open, but the
@@ -171,6 +187,9 @@ void OptionForm::Command2_Click() {
     saveOption(QStringLiteral("Bgm"), BoolText(MusicOn));
     saveOption(QStringLiteral("Wav"), BoolText(SoundOn));
     saveOption(QLatin1String(kKeyboardAccessKey), BoolText(KeyboardAccess));
+    saveOption(kMusicVolumeKey, QString::number(Volume[0]->value()));
+    saveOption(kEffectsVolumeKey, QString::number(Volume[1]->value()));
+    SetVolumes(Volume[0]->value(), Volume[1]->value());
     const bool keysDistinct = KeysDistinct(PlayKeys);
     if (keysDistinct)
         for (size_t i = 0; i < PlayKeys.size(); ++i)
@@ -187,5 +206,7 @@ void OptionForm::Command2_Click() {
 }
 
 void OptionForm::Command3_Click() {
+    // The volumes heard while the sliders moved go back to the stored ones.
+    ApplyVolumeOptions();
     Unload();
 }

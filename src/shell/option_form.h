@@ -8,8 +8,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 
-// The options dialog "環境設定": message time, music and sound effects, the
+// The options dialog "環境設定": message time, music and sound effects with
+// their volumes, the
 // duel input device and the six duel keys.
 class OptionForm : public GameForm {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
     std::array<QRadioButton*, 5> Option1;  // message time 3, 6, 9, 12, 15
     QCheckBox* Check1;                     // "BGM"
     QCheckBox* Check2;                     // "効果音"
+    std::array<QSlider*, 2> Volume;        // music and effects, 0..100
     QCheckBox* Check3;                     // keyboard accessibility (KeyboardAccess)
     std::array<QRadioButton*, 2> Option2;  // input device: 0 mouse, 1 keyboard
     std::array<QPushButton*, 6> Command1;  // the duel keys
