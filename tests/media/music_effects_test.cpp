@@ -9,6 +9,7 @@
 #include "media/mci.h"
 #include "media/pictures.h"
 #include "media/sound_font.h"
+#include "media/volume.h"
 #include "platform/audio_commands.h"
 #include "platform/audio_output.h"
 #include "platform/program_folder.h"
@@ -140,6 +141,55 @@ TEST_F(MediaTest, ABrokenSoundFontOfThePlayersIsNamedOnceAndTheMusicPlays) {
     StopMusic(3);
     host::DeleteSetting(kAppName, QStringLiteral("Option"), kSoundFontKey);
     ApplySoundFontOption();
+}
+
+TEST_F(MediaTest, WithoutAnySoundFontTheMusicIsSaidOffOnceAndNoBoxFollows) {
+    // In a fresh process: the SoundFont this process has loaded cannot be unloaded.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            qputenv("VANTRAX_RENDER_CACHE", "off");
+            engine().setSoundFontCandidates({});
+            MusicOn = true;
+            for (int n : {2, 3, 5, 3}) {
+                PlayMusic(static_cast<int16_t>(n));
+                StopMusic(static_cast<int16_t>(n));
+            }
+            PlayMusic(3);
+            const bool said = boxes->calls.size() == 1 && boxes->calls[0].text == kNoSoundFontText;
+            // The command layer's own results stay what they were.
+            const bool codes = MciLastError == audio::kMciInvalidDeviceName;
+            std::fprintf(stderr, "boxes %zu, said %d, codes %d\n", boxes->calls.size(), said, codes);
+            std::_Exit(said && codes ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "boxes 1, said 1, codes 1");
+}
+
+TEST_F(MediaTest, VolumesAreReadAsWholeNumbersFrom0To100AndScaleTheirSounds) {
+    const std::vector<std::pair<QString, int>> stored = {
+        {QString(), 100}, {QStringLiteral("40"), 40}, {QStringLiteral(" 0 "), 0},
+        {QStringLiteral("101"), 100}, {QStringLiteral("-1"), 100}, {QStringLiteral("loud"), 100},
+    };
+    for (const auto& [text, volume] : stored) {
+        if (text.isNull())
+            host::DeleteSetting(kAppName, QStringLiteral("Option"), kEffectsVolumeKey);
+        else
+            saveOption("WavVolume", text);
+        EXPECT_EQ(StoredVolume(kEffectsVolumeKey), volume) << qPrintable(text);
+    }
+    EXPECT_EQ(VolumeGain(100), 1.0f);
+    EXPECT_EQ(VolumeGain(0), 0.0f);
+    EXPECT_NEAR(VolumeGain(50), 0.125f, 1e-6);
+
+    SetVolumes(100, 50);
+    engine().playWave(Level(0.5f, 4410), false);
+    std::vector<float> half = Render(engine(), 100);
+    EXPECT_NEAR(half[0], 0.5f * 0.125f, 1e-6);
+    SetVolumes(100, 0);
+    EXPECT_EQ(Render(engine(), 100)[0], 0.0f);
+    SetVolumes(100, 100);
+    EXPECT_NEAR(Render(engine(), 100)[0], 0.5f, 1e-6);
+    engine().stopWave();
 }
 
 TEST_F(MediaTest, WithMusicOffNothingIsSentAndAStartedTrackPlaysOn) {
