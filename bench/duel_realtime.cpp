@@ -10,6 +10,8 @@
 //     key release to the card it draws being painted, the median of 31 draws.
 //   --measure --music-off: duel_cpu_percent_music_off, the same 20 s with
 //     music and effects off: the duel's own cost.
+//   --prime: renders the tracks played below into the render cache first,
+//     so that the figures are those of every start after a player's first.
 //   --rss: duel_rss_mb, the peak resident memory of the whole game, started
 //     as at start-up (main window, backdrop, the opening, clicked away after
 //     two seconds, then the title) and taken into a practice duel the way a
@@ -24,6 +26,8 @@
 #include "campaign/roster.h"
 #include "duel/vantra_form.h"
 #include "kit/duel_hands.h"
+#include "media/sound_font.h"
+#include "platform/audio_engine.h"
 #include "platform/audio_output.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
@@ -32,6 +36,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -69,9 +74,34 @@ double PeakRssMb() {
 // Provided by the shell: the windows the game opens at start-up.
 StartupWindows GameStartupWindows();
 
+// Renders the tracks the benchmark plays into the cache ($XDG_CACHE_HOME),
+// as a player's second start finds them.
+int Prime() {
+    QTemporaryDir config;
+    host::setSettingsPath(config.filePath(QStringLiteral("settings.ini")));
+    host::setProgramFolder(QStringLiteral(VANTRAX_BENCH_PROGRAM_DIR));
+    ApplySoundFontOption();
+    for (int n = 1; n <= 3; ++n) {
+        QFile f(QStringLiteral(VANTRAX_BENCH_PROGRAM_DIR "/cData%1._vx").arg(n));
+        if (!f.open(QIODevice::ReadOnly)) return 1;
+        const QByteArray b = f.readAll();
+        const std::vector<uint8_t> bytes(b.begin(), b.end());
+        const std::optional<audio::MidiInfo> info = audio::ReadMidiInfo(bytes);
+        if (!info || !audio::AudioEngine::instance().renderForCache(bytes, *info)) {
+            std::fprintf(stderr, "# track %d could not be rendered into the cache\n", n);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     const bool measure = argc >= 2 && std::strcmp(argv[1], "--measure") == 0;
     const bool rss = argc >= 2 && std::strcmp(argv[1], "--rss") == 0;
+    if (argc >= 2 && std::strcmp(argv[1], "--prime") == 0) {
+        QCoreApplication app(argc, argv);
+        return Prime();
+    }
     if (!measure && !rss) {
         std::fprintf(stderr, "# duel_realtime measures through bench/duel_realtime.sh, on a display\n");
         return 0;
@@ -113,6 +143,12 @@ int main(int argc, char** argv) {
     RunFor(300);  // mapped and painted once
     if (music) {
         std::fprintf(stderr, "# output: %s\n", audio::OutputDescription().c_str());
+        audio::AudioEngine& engine = audio::AudioEngine::instance();
+        for (const std::string& alias : engine.openAliases())
+            std::fprintf(stderr, "# %s plays %s\n", alias.c_str(),
+                         engine.playsFromCache(alias) ? "from the cache" : "live");
+        std::fprintf(stderr, "# SoundFont %s\n",
+                     engine.soundFontState() == audio::SoundFontState::Idle ? "not loaded" : "loaded");
         if (qgetenv("VANTRAX_AUDIO") != "null" && audio::CurrentOutput() != audio::OutputKind::Device) {
             std::fprintf(stderr, "# no sound device: the figures would be the null output's\n");
             return 1;

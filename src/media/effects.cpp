@@ -1,10 +1,10 @@
 #include "media/effects.h"
 
-#include "media/volume.h"
 #include "app/data_files.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "app/wait.h"
+#include "media/volume.h"
 #include "platform/audio_engine.h"
 #include "platform/audio_output.h"
 #include "platform/program_folder.h"

@@ -21,4 +21,5 @@ inline const QString kNoSoundFontText = QStringLiteral(
     "音楽の音色のファイル（SoundFont）が見つからないため、BGM は鳴りません。効果音はこれまでどおり鳴ります。\n"
     "BGM を鳴らすには、パッケージ fluid-soundfont-gm（または timgm6mb-soundfont）をインストールするか、"
     "SoundFont のファイル（.sf2）を /usr/share/sounds/sf2/ に置いてください。"
-    "設定ファイル（~/.config/vantrax/settings.ini）の [nr_vantra\\option] に soundfont=ファイルの場所 と書いても使えます。");
+    "設定ファイル（~/.config/vantrax/settings.ini）の [nr_vantra\\option] に soundfont=ファイルの場所 "
+    "と書いても使えます。");

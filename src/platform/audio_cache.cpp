@@ -93,8 +93,8 @@ bool lengthFits(uint64_t total, uint64_t frames) {
 }
 
 bool formatFits(const Header& h, uint64_t frames) {
-    return h.streamInfo && h.rate == static_cast<unsigned>(kSampleRate) && h.channels == kChannels &&
-           h.bits == kBits && lengthFits(h.total, frames);
+    return h.streamInfo && h.rate == static_cast<unsigned>(kSampleRate) && h.channels == kChannels && h.bits == kBits &&
+           lengthFits(h.total, frames);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ RenderKey MakeRenderKey(const std::vector<uint8_t>& bytes, const std::string& se
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     uint64_t a = fnv1a(data.data(), data.size());
     a = fnv1a(settings.data(), settings.size(), a);
-    const uint64_t b = std::hash<std::string_view>{}(data) ^ (std::hash<std::string>{}(settings) * 31);
+    const uint64_t b = std::hash<std::string_view>{}(data) ^ (std::hash<std::string>{}(settings)*31);
     key.track = hex(a) + hex(b);
     if (soundFont.empty()) return key;
     struct stat st {};
@@ -138,10 +138,11 @@ std::unique_ptr<CachedTrack> CachedTrack::Open(const std::string& path, uint64_t
         if (Meta* to = static_cast<CachedTrack*>(self)->meta_) readMetadata(m, to->header);
     };
     t->meta_ = &meta;
-    if (FLAC__stream_decoder_init_file(t->decoder_, path.c_str(), &CachedTrack::onWrite, onMeta,
-                                       &CachedTrack::onError, t.get()) != FLAC__STREAM_DECODER_INIT_STATUS_OK)
+    if (FLAC__stream_decoder_init_file(t->decoder_, path.c_str(), &CachedTrack::onWrite, onMeta, &CachedTrack::onError,
+                                       t.get()) != FLAC__STREAM_DECODER_INIT_STATUS_OK)
         return nullptr;
-    if (!FLAC__stream_decoder_process_until_end_of_metadata(t->decoder_) || t->failed_ || !formatFits(meta.header, frames))
+    if (!FLAC__stream_decoder_process_until_end_of_metadata(t->decoder_) || t->failed_ ||
+        !formatFits(meta.header, frames))
         return nullptr;
     t->meta_ = nullptr;
     t->frames_ = meta.header.total;
@@ -255,8 +256,7 @@ bool VerifyCacheFile(const std::string& path, const std::string& tag, uint64_t f
     ok = ok && FLAC__stream_decoder_process_until_end_of_metadata(d) && !check.bad &&
          formatFits(check.header, frames) && check.header.md5 && check.header.tag == tag;
     ok = ok && FLAC__stream_decoder_process_until_end_of_stream(d) && !check.bad &&
-         FLAC__stream_decoder_get_state(d) == FLAC__STREAM_DECODER_END_OF_STREAM &&
-         check.decoded == check.header.total;
+         FLAC__stream_decoder_get_state(d) == FLAC__STREAM_DECODER_END_OF_STREAM && check.decoded == check.header.total;
     // finish() compares the checksum of what was decoded with the file's.
     ok = FLAC__stream_decoder_finish(d) && ok;
     FLAC__stream_decoder_delete(d);
@@ -272,8 +272,8 @@ struct Sink {
     bool failed = false;
 };
 
-FLAC__StreamEncoderWriteStatus sinkWrite(const FLAC__StreamEncoder*, const FLAC__byte buffer[], size_t bytes,
-                                         uint32_t, uint32_t, void* data) {
+FLAC__StreamEncoderWriteStatus sinkWrite(const FLAC__StreamEncoder*, const FLAC__byte buffer[], size_t bytes, uint32_t,
+                                         uint32_t, void* data) {
     auto* s = static_cast<Sink*>(data);
     while (bytes > 0) {
         const ssize_t n = ::write(s->fd, buffer, bytes);
@@ -291,7 +291,7 @@ FLAC__StreamEncoderWriteStatus sinkWrite(const FLAC__StreamEncoder*, const FLAC_
 FLAC__StreamEncoderSeekStatus sinkSeek(const FLAC__StreamEncoder*, FLAC__uint64 offset, void* data) {
     auto* s = static_cast<Sink*>(data);
     return ::lseek(s->fd, static_cast<off_t>(offset), SEEK_SET) < 0 ? FLAC__STREAM_ENCODER_SEEK_STATUS_ERROR
-                                                                     : FLAC__STREAM_ENCODER_SEEK_STATUS_OK;
+                                                                    : FLAC__STREAM_ENCODER_SEEK_STATUS_OK;
 }
 
 FLAC__StreamEncoderTellStatus sinkTell(const FLAC__StreamEncoder*, FLAC__uint64* offset, void* data) {
@@ -323,11 +323,12 @@ bool WriteCacheFile(const std::string& path, const std::string& tag, uint64_t fr
         ok = FLAC__metadata_object_vorbiscomment_append_comment(comment, entry, true) &&
              // A point every ten seconds: playing from the middle finds its frame at once.
              FLAC__metadata_object_seektable_template_append_spaced_points_by_samples(seekTable, kSampleRate * 10,
-                                                                                     frames) &&
+                                                                                      frames) &&
              FLAC__metadata_object_seektable_template_sort(seekTable, true);
     }
     FLAC__StreamMetadata* metadata[] = {comment, seekTable};
-    ok = ok && FLAC__stream_encoder_set_channels(enc, kChannels) && FLAC__stream_encoder_set_bits_per_sample(enc, kBits) &&
+    ok = ok && FLAC__stream_encoder_set_channels(enc, kChannels) &&
+         FLAC__stream_encoder_set_bits_per_sample(enc, kBits) &&
          FLAC__stream_encoder_set_sample_rate(enc, kSampleRate) && FLAC__stream_encoder_set_compression_level(enc, 8) &&
          FLAC__stream_encoder_set_total_samples_estimate(enc, frames) &&
          FLAC__stream_encoder_set_metadata(enc, metadata, 2) &&
@@ -498,8 +499,8 @@ bool RenderCache::render(const Job& job, const std::atomic<bool>* cancel) {
     // The track, then what rings on after its end, as it does when the
     // track plays live, until it has been inaudible for a tenth of a second.
     auto source = [&](float* out, int n) -> int {
-        if (done >= frames && (quiet >= static_cast<uint64_t>(kSampleRate / 10) ||
-                               done >= frames + AudioEngine::kMaxTailFrames))
+        if (done >= frames &&
+            (quiet >= static_cast<uint64_t>(kSampleRate / 10) || done >= frames + AudioEngine::kMaxTailFrames))
             return 0;
         const uint64_t left = done < frames ? frames - done : frames + AudioEngine::kMaxTailFrames - done;
         n = static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(n), left));

@@ -123,8 +123,8 @@ std::string AudioEngine::SynthesisSettings() {
     // code that renders; bump "render" when the rendering changes.
     return std::string("render 1; fluidsynth ") + fluid_version_str() + "; rate " + std::to_string(kSampleRate) +
            "; gain " + std::to_string(kSynthGain) + "; polyphony " + std::to_string(kPolyphony) +
-           "; reverb and chorus default; interpolation default; grace " + std::to_string(kEndGraceMs) +
-           "; tail " + std::to_string(kMaxTailFrames) + "; pcm 16";
+           "; reverb and chorus default; interpolation default; grace " + std::to_string(kEndGraceMs) + "; tail " +
+           std::to_string(kMaxTailFrames) + "; pcm 16";
 }
 
 AudioEngine::~AudioEngine() {
@@ -412,6 +412,20 @@ bool AudioEngine::playsFromCache(const std::string& alias) const {
     std::lock_guard lock(mutex_);
     Sequence* s = findLocked(alias);
     return s && !s->cached.empty();
+}
+
+bool AudioEngine::renderForCache(const std::vector<uint8_t>& bytes, const MidiInfo& info) {
+    RenderCache::Job job;
+    std::shared_ptr<RenderCache> cache;
+    {
+        std::lock_guard lock(mutex_);
+        cache = cache_;
+        if (!cache) return false;
+        job = {{}, bytes, info, cacheFontLocked(), songFiles_};
+    }
+    if (job.soundFont.empty()) return false;
+    job.key = MakeRenderKey(bytes, SynthesisSettings(), job.soundFont);
+    return !cache->find(job.key, TrackFrames(info)).empty() || cache->render(job);
 }
 
 void AudioEngine::setMusicGain(float gain) {

@@ -114,6 +114,10 @@ public:
     std::shared_ptr<RenderCache> renderCache() const;
     // Whether the track plays from its rendering when it starts.
     bool playsFromCache(const std::string& alias) const;
+    // Renders a track into the cache now, on the calling thread, with the
+    // SoundFont the engine would play it with (benchmarks, tools). True when
+    // the track has its rendering, made now or before.
+    bool renderForCache(const std::vector<uint8_t>& bytes, const MidiInfo& info);
 
     // --- Volumes: a gain for the music and one for the effects, 1 as made ---
     void setMusicGain(float gain);

@@ -167,8 +167,12 @@ TEST_F(MediaTest, WithoutAnySoundFontTheMusicIsSaidOffOnceAndNoBoxFollows) {
 
 TEST_F(MediaTest, VolumesAreReadAsWholeNumbersFrom0To100AndScaleTheirSounds) {
     const std::vector<std::pair<QString, int>> stored = {
-        {QString(), 100}, {QStringLiteral("40"), 40}, {QStringLiteral(" 0 "), 0},
-        {QStringLiteral("101"), 100}, {QStringLiteral("-1"), 100}, {QStringLiteral("loud"), 100},
+        {QString(), 100},
+        {QStringLiteral("40"), 40},
+        {QStringLiteral(" 0 "), 0},
+        {QStringLiteral("101"), 100},
+        {QStringLiteral("-1"), 100},
+        {QStringLiteral("loud"), 100},
     };
     for (const auto& [text, volume] : stored) {
         if (text.isNull())

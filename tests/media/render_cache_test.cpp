@@ -47,9 +47,7 @@ protected:
     RenderCache::Job job(const std::string& soundFont) const {
         return {audio::MakeRenderKey(bytes, AudioEngine::SynthesisSettings(), soundFont), bytes, info, soundFont, {}};
     }
-    std::string entry(const std::string& soundFont) const {
-        return folder + "/" + job(soundFont).key.fileName();
-    }
+    std::string entry(const std::string& soundFont) const { return folder + "/" + job(soundFont).key.fileName(); }
     // An engine as the game's, with only `soundFont` to load and `cache`.
     static void setUp(AudioEngine& e, const std::string& soundFont, std::shared_ptr<RenderCache> cache) {
         e.setSoundFontCandidates(soundFont.empty() ? std::vector<std::string>{} : std::vector<std::string>{soundFont});
@@ -230,8 +228,8 @@ TEST_F(RenderCacheTest, WithoutAnySoundFontARenderedTrackStillPlaysAndOneWithout
     ASSERT_TRUE(cache->render(job(font)));
     const std::string other = dir.filePath(QStringLiteral("c5.mid")).toStdString();
     const std::string mine = dir.filePath(QStringLiteral("c3.mid")).toStdString();
-    std::ofstream(mine, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(mine, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const std::vector<uint8_t> unrendered = OneNote();
     std::ofstream(other, std::ios::binary)
         .write(reinterpret_cast<const char*>(unrendered.data()), static_cast<std::streamsize>(unrendered.size()));
