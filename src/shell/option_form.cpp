@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -142,8 +143,11 @@ void OptionForm::Form_Load() {
     Check1->setChecked(MusicOn);
     Check2->setChecked(SoundOn);
     Check3->setChecked(KeyboardAccess);
-    Volume[0]->setValue(StoredVolume(kMusicVolumeKey));
-    Volume[1]->setValue(StoredVolume(kEffectsVolumeKey));
+    for (auto [slider, key] : {std::pair{Volume[0], kMusicVolumeKey}, std::pair{Volume[1], kEffectsVolumeKey}}) {
+        // Shown as stored, not heard: the mixer has these already.
+        const QSignalBlocker quiet(slider);
+        slider->setValue(StoredVolume(key));
+    }
     for (size_t i = 0; i < Command1.size(); ++i) Command1[i]->setText(KeyName(PlayKeys[i]));
     FixedDialogFrame(*this);
     // The title goes on waiting for clicks while the dialog is open, but the

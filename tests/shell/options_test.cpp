@@ -1,4 +1,7 @@
+#include "../media/audio_fixtures.h"
 #include "app/shared_procedures.h"
+#include "media/volume.h"
+#include "platform/audio_output.h"
 #include "platform/virtual_keys.h"
 #include "shell/key_form.h"
 #include "shell/key_name.h"
@@ -17,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 namespace {
 
@@ -192,6 +196,37 @@ TEST_F(OptionFormTest, CancelAfterChangingAKeyKeepsItInMemoryOnly) {
     EXPECT_EQ(MesTime, 15);
     EXPECT_EQ(option("Key2"), QStringLiteral("<absent>"));
     EXPECT_EQ(option("Mes"), QStringLiteral("<absent>"));
+}
+
+TEST_F(OptionFormTest, TheVolumesAreHeardWhileTheyMoveStoredByOkAndUndoneByCancel) {
+    audio::AudioEngine& engine = audio::AudioEngine::instance();
+    auto effectLevel = [&engine] {
+        engine.playWave(fixtures::Level(0.5f, 4410), false);
+        const float v = fixtures::Render(engine, 64)[0];
+        engine.stopWave();
+        return v;
+    };
+    audio::UseManualOutput();
+    saveOption("WavVolume", QStringLiteral("50"));
+    ApplyVolumeOptions();
+    OptionForm& f = open();
+    EXPECT_EQ(f.Volume[0]->value(), 100);
+    EXPECT_EQ(f.Volume[1]->value(), 50);
+    EXPECT_NEAR(effectLevel(), 0.5f * VolumeGain(50), 1e-6);
+    f.Volume[1]->setValue(0);
+    EXPECT_EQ(effectLevel(), 0.0f) << "heard at once";
+    ui::Click(f.Command3);
+    EXPECT_NEAR(effectLevel(), 0.5f * VolumeGain(50), 1e-6) << "cancelled";
+    EXPECT_EQ(option("WavVolume"), QStringLiteral("50"));
+
+    OptionForm& g = open();
+    g.Volume[0]->setValue(30);
+    g.Volume[1]->setValue(80);
+    ui::Click(g.Command2);
+    EXPECT_EQ(option("BgmVolume"), QStringLiteral("30"));
+    EXPECT_EQ(option("WavVolume"), QStringLiteral("80"));
+    EXPECT_NEAR(effectLevel(), 0.5f * VolumeGain(80), 1e-6);
+    SetVolumes(100, 100);
 }
 
 TEST_F(OptionFormTest, EnterDecidesAndEscapeCancels) {
