@@ -119,8 +119,8 @@ uint64_t AudioEngine::TrackFrames(const MidiInfo& info) {
 }
 
 std::string AudioEngine::SynthesisSettings() {
-    // Every constant below that shapes the sound, and the version of the
-    // code that renders; bump "render" when the rendering changes.
+    // Every setting that shapes the sound, and the version of the code that
+    // renders: bump "render" whenever the rendering changes.
     return std::string("render 1; fluidsynth ") + fluid_version_str() + "; rate " + std::to_string(kSampleRate) +
            "; gain " + std::to_string(kSynthGain) + "; polyphony " + std::to_string(kPolyphony) +
            "; reverb and chorus default; interpolation default; grace " + std::to_string(kEndGraceMs) + "; tail " +

@@ -15,6 +15,9 @@
 // synth's channels. Its events are moved onto that block, so two tracks that
 // sound together never change each other's instruments, and closing one
 // releases only its own notes.
+//
+// A track whose rendering is in the render cache (audio_cache.h) plays from
+// it instead, needing neither a block nor the SoundFont.
 #include "platform/audio_cache.h"
 #include "platform/audio_midi_file.h"
 #include "platform/audio_wave.h"
