@@ -117,8 +117,8 @@ qsizetype sequenceLength(QByteArrayView bytes) {
     if (n == 0 || n > bytes.size()) return 0;
     if (n == 1) return 1;
     auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString c = decode(bytes.first(n));
-    return decode.hasError() ? 0 : n;
+    const QString decoded = decode(bytes.first(n));
+    return decode.hasError() || decoded.isEmpty() ? 0 : n;
 }
 
 bool isBlank(char c) {
@@ -204,8 +204,8 @@ std::optional<LineError> Parse(const QByteArray& bytes, Document& out) {
             if (!current || eq < 0 || strict.hasError()) return LineError{number, Excerpt(raw)};
             QString key = Fold(unescape(QStringView(name).trimmed()));
             if (key.isEmpty()) return LineError{number, Excerpt(raw)};
-            const QString value = unescape(QStringView(line).sliced(QStringView(line).indexOf(QLatin1Char('=')) + 1));
-            if (addEntry(*current, key, value))
+            // The entry holds its place in the file; its text is never read.
+            if (addEntry(*current, key, QString()))
                 current->damaged.emplace_back(std::move(key), raw.sliced(eq + 1).toByteArray());
             if (nl < 0) break;
             continue;

@@ -16,8 +16,8 @@ struct Section {
     QString name;  // folded
     Entries entries;
     // Values that are not UTF-8, by folded key, as their bytes stood after the
-    // "=". Their entry holds the text with each bad byte replaced; the bytes
-    // are written back as they were until the entry is changed.
+    // "=". Their entry keeps its place with an empty text; the bytes are
+    // written back as they were until the entry is changed.
     std::vector<std::pair<QString, QByteArray>> damaged;
     bool isDamaged(const QString& foldedKey) const;
     void forget(const QString& foldedKey);

@@ -132,8 +132,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reaso
     struct stat st;
     const bool existed = ::stat(target.constData(), &st) == 0;
     if (existed && !S_ISREG(st.st_mode)) {
-        reason = kindOfMode(st.st_mode) == PathKind::Folder ? ReasonText(EISDIR)
-                                                            : NotAFileText(kindOfMode(st.st_mode));
+        reason = kindOfMode(st.st_mode) == PathKind::Folder ? ReasonText(EISDIR) : NotAFileText(kindOfMode(st.st_mode));
         return false;
     }
     const QString pattern = WholeFileTempPattern(QFile::decodeName(target), options);

@@ -56,8 +56,9 @@ TEST(ReplayFileKinds, WhatIsNoFileIsNamedForWhatItIs) {
         c.make(path);
         const ReplayRead read = ReadReplayFile(path);
         EXPECT_FALSE(read.replay);
-        EXPECT_EQ(read.error, QStringLiteral("リプレイファイル %1 %2")
-                                  .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.said)));
+        EXPECT_EQ(
+            read.error,
+            QStringLiteral("リプレイファイル %1 %2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.said)));
     }
 }
 
