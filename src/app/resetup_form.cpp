@@ -38,7 +38,11 @@ QString settingsFile() {
 }  // namespace
 
 StartupProblem FindStartupProblem() {
-    if (host::settings().damaged()) return {true, host::settings().problem().text()};
+    if (host::settings().damaged()) {
+        host::SettingsFailure p = host::settings().problem();
+        p.path = ShortPath(p.path);
+        return {true, p.text()};
+    }
     if (QString bad = unreadableOption(); !bad.isEmpty())
         return {true, QStringLiteral("保存されている設定の値を読み取れません:「%1」\n%2").arg(bad, settingsFile())};
     const QString dir = QDir::toNativeSeparators(host::ProgramFolder());
@@ -65,6 +69,8 @@ ResetupForm::ResetupForm() {
     Label1->setWordWrap(true);
     Label2 = new QLabel(this);
     Label2->setWordWrap(true);
+    // It quotes the settings file, which may hold anything, markup included.
+    Label2->setTextFormat(Qt::PlainText);
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Command1 = new QPushButton(QStringLiteral("設定を初期化する(&R)"), this);
     Command2 = new QPushButton(QStringLiteral("はい(&Y)"), this);

@@ -48,6 +48,9 @@ void sayGuide(const QString& text, bool waitForOk) {
 }  // namespace
 
 SlotContent ReadSlot(int16_t slot) {
+    // Bytes that are no text are a damaged slot, not an empty one that a
+    // save would fill without a word.
+    if (host::SettingDamaged(kAppName, QStringLiteral("Data"), slotKey(slot))) return {SlotState::Damaged, {}};
     const QString stored = host::GetSetting(kAppName, QStringLiteral("Data"), slotKey(slot), QString());
     if (stored.isEmpty()) return {};
     const QString digits = DecDigits(stored);

@@ -1,5 +1,7 @@
 #include "duel/replay_format.h"
 
+#include "platform/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -234,9 +236,12 @@ ReplayRead ParseReplay(const QByteArray& bytes) {
 ReplayRead ReadReplayFile(const QString& path) {
     const QFileInfo info(path);
     // A pipe or a device could feed the reader for ever.
-    if (!info.isFile())
-        return {std::nullopt,
-                QStringLiteral("リプレイファイル %1 が見つかりません。").arg(QDir::toNativeSeparators(path))};
+    if (!info.isFile()) {
+        const QString what = host::NotAFileText(host::KindOf(path));
+        const QString shown = QDir::toNativeSeparators(path);
+        return {std::nullopt, what.isEmpty() ? QStringLiteral("リプレイファイル %1 が見つかりません。").arg(shown)
+                                             : QStringLiteral("リプレイファイル %1 は%2。").arg(shown, what)};
+    }
     if (info.size() > kReplayMaxBytes) return {std::nullopt, QStringLiteral("リプレイファイルが大きすぎます。")};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))

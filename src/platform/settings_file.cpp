@@ -16,6 +16,9 @@ namespace host::settings_io {
 
 namespace {
 
+// The store's files are the player's alone.
+const WholeFileOptions kStoreWrites{0600, QStringLiteral(".tmp-")};
+
 QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }
@@ -28,6 +31,12 @@ SettingsFailure failure(const QString& what, int err, const QString& path) {
 // the guide's message window has room for one line of them.
 SettingsFailure cannotUse(const QString& why, const QString& path) {
     return SettingsFailure{QStringLiteral("設定ファイルを使えません"), why, QDir::toNativeSeparators(path)};
+}
+
+// Says what it is: a pipe, a device...
+QString notAFile(const QString& path) {
+    const QString what = NotAFileText(KindOf(path));
+    return what.isEmpty() ? NotAFileText(PathKind::Other) : what;
 }
 
 bool sameTime(const timespec& a, const timespec& b) {
@@ -43,19 +52,6 @@ Stamp stampFrom(const struct stat& st) {
     s.mtime = st.st_mtim;
     s.ctime = st.st_ctim;
     return s;
-}
-
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // A copy by bytes, for file systems that have no second names.
@@ -80,7 +76,7 @@ bool copyBytes(const QString& from, const QString& to, int& err) {
             ok = n == 0;
             break;
         }
-        if (!writeAll(out, buf, static_cast<size_t>(n))) {
+        if (!WriteAll(out, buf, static_cast<size_t>(n))) {
             ok = false;
             break;
         }
@@ -99,13 +95,6 @@ bool copyBytes(const QString& from, const QString& to, int& err) {
     return ok;
 }
 
-void syncFolder(const QString& dir) {
-    const int fd = ::open(native(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 bool Stamp::operator==(const Stamp& o) const {
@@ -118,31 +107,6 @@ Stamp StampOf(const QString& path) {
     struct stat st;
     if (::stat(native(path).constData(), &st) != 0) return Stamp{};
     return stampFrom(st);
-}
-
-QString ReasonText(int err) {
-    switch (err) {
-        case EACCES:
-        case EPERM:
-            return QStringLiteral("許可がありません");
-        case EROFS:
-            return QStringLiteral("読み取り専用の場所です");
-        case ENOSPC:
-        case EDQUOT:
-            return QStringLiteral("ディスクに空きがありません");
-        case EFBIG:
-            return QStringLiteral("ファイルの大きさの上限を超えました");
-        case ENOENT:
-            return QStringLiteral("フォルダーがありません");
-        case ENOTDIR:
-            return QStringLiteral("フォルダーの場所にファイルがあります");
-        case EISDIR:
-            return QStringLiteral("同じ名前のフォルダーがあります");
-        case EIO:
-            return QStringLiteral("ディスクの読み書きに失敗しました");
-        default:
-            return QStringLiteral("エラー %1: %2").arg(err).arg(QString::fromLocal8Bit(std::strerror(err)));
-    }
 }
 
 FileRead ReadSettingsFile(const QString& path) {
@@ -161,7 +125,7 @@ FileRead ReadSettingsFile(const QString& path) {
         return r;
     }
     if (!S_ISREG(st.st_mode)) {
-        r.problem = cannotUse(QStringLiteral("普通のファイルではありません"), path);
+        r.problem = cannotUse(notAFile(path), path);
         return r;
     }
     const SettingsFailure tooLarge =
@@ -179,7 +143,7 @@ FileRead ReadSettingsFile(const QString& path) {
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        r.problem = cannotUse(QStringLiteral("普通のファイルではありません"), path);
+        r.problem = cannotUse(notAFile(path), path);
         return r;
     }
     r.stamp = stampFrom(st);
@@ -255,27 +219,10 @@ bool FileLock::acquire(int ms, SettingsFailure& error) {
 }
 
 bool ReplaceFile(const QString& target, const QByteArray& bytes, SettingsFailure& error) {
-    const QString what = QStringLiteral("設定ファイルに書き込めません");
-    QByteArray temp = native(target) + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = failure(what, errno, target);
-        return false;
-    }
-    // The new file keeps the permissions the player gave the old one.
-    struct stat st;
-    if (::stat(native(target).constData(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-    int err = 0;
-    if (!writeAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())) || ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp.constData(), native(target).constData()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(temp.constData());
-        error = failure(what, err, target);
-        return false;
-    }
-    syncFolder(QFileInfo(target).path());
-    return true;
+    QString reason;
+    if (WriteWholeFile(target, bytes, reason, kStoreWrites)) return true;
+    error = {QStringLiteral("設定ファイルに書き込めません"), reason, QDir::toNativeSeparators(target)};
+    return false;
 }
 
 bool KeepCopy(const QString& path, const QString& suffix, QString& copyPath, SettingsFailure& error) {
@@ -312,13 +259,13 @@ bool MoveAside(const QString& path, const QString& suffix, QString& movedTo, Set
 }
 
 void RemoveLeftovers(const QString& path) {
-    const QFileInfo info(path);
-    const QDir dir = info.dir();
-    // The six letters and digits that mkstemp (and QSaveFile before it) adds.
+    const QFileInfo pattern(WholeFileTempPattern(path, kStoreWrites));
+    const QString prefix = pattern.fileName().chopped(6);
+    // Only names the store itself makes: "settings.ini.backup" or
+    // "settings.ini.240101" are a person's and stay where they are.
     static const QRegularExpression temp(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    const QString prefix = info.fileName() + QLatin1Char('.');
-    for (const QString& name :
-         dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System))
+    const QDir dir = pattern.dir();
+    for (const QString& name : dir.entryList({pattern.fileName()}, QDir::Files | QDir::Hidden | QDir::System))
         if (temp.match(QStringView(name).sliced(prefix.size())).hasMatch())
             ::unlink(native(dir.filePath(name)).constData());
 }

@@ -3,6 +3,7 @@
 // replacing it atomically, the lock that keeps two running copies of the game
 // apart, and a reason in words for every way this can fail.
 #include "platform/settings_store.h"
+#include "platform/whole_file.h"
 
 #include <sys/types.h>
 #include <QByteArray>
@@ -41,8 +42,7 @@ struct FileRead {
 // Absent (or under a folder that is not there) reads as an empty store.
 FileRead ReadSettingsFile(const QString& path);
 
-// A few Japanese words for an errno value.
-QString ReasonText(int err);
+using host::ReasonText;
 
 // Creates the folder and its parents. False with errno's value in `err`.
 bool MakeFolders(const QString& dir, int& err);
@@ -63,7 +63,7 @@ private:
     int fd_ = -1;
 };
 
-// Writes "<target>.XXXXXX", flushes it to disk and renames it over the target.
+// Writes the target as a whole through ".<name>.tmp-XXXXXX" beside it.
 bool ReplaceFile(const QString& target, const QByteArray& bytes, SettingsFailure& error);
 // Keeps the current file as "<path>.<suffix>" (or "<suffix>2", ...), as a
 // second name of the same file where the system allows it.
@@ -72,8 +72,8 @@ bool KeepCopy(const QString& path, const QString& suffix, QString& copyPath, Set
 // link to one) aside as "<path>.<suffix>" (numbered when taken), so a fresh
 // file can take its place and nothing is thrown away.
 bool MoveAside(const QString& path, const QString& suffix, QString& movedTo, SettingsFailure& error);
-// Removes "<path>.XXXXXX" files: what a write left when it was killed. Only
-// call it while holding the lock, when no write of ours is under way.
+// Removes ".<name>.tmp-XXXXXX" files: what a write left when it was killed.
+// Only call it while holding the lock, when no write of ours is under way.
 void RemoveLeftovers(const QString& path);
 
 }  // namespace host::settings_io

@@ -40,10 +40,8 @@ Loaded load(const QString& path) {
     l.keepable = r.regular;
     if (l.problem.failed()) return l;
     if (auto bad = ini::Parse(r.bytes, l.doc)) {
-        QString text = bad->text.trimmed();
-        if (text.size() > 40) text = text.left(40) + QStringLiteral("…");
         l.problem = SettingsFailure{QStringLiteral("設定ファイルの %1 行目が読み取れません").arg(bad->line),
-                                    QStringLiteral("「%1」").arg(text), QDir::toNativeSeparators(path)};
+                                    QStringLiteral("「%1」").arg(bad->text), QDir::toNativeSeparators(path)};
         l.doc.clear();
     }
     return l;
@@ -54,17 +52,21 @@ void change(Document& doc, const SettingsBatch::Change& c) {
     Section* s = ini::FindSection(doc, name);
     if (c.remove) {
         if (!s) return;
-        if (c.key.isEmpty())
+        if (c.key.isEmpty()) {
             s->entries.clear();
-        else
+            s->damaged.clear();
+        } else {
             std::erase_if(s->entries, [k = Fold(c.key)](const auto& e) { return e.first == k; });
+            s->forget(Fold(c.key));
+        }
         return;
     }
     if (!s) {
-        doc.push_back(Section{name, {}});
+        doc.push_back(Section{name, {}, {}});
         s = &doc.back();
     }
     const QString k = Fold(c.key);
+    s->forget(k);
     for (auto& [n, v] : s->entries)
         if (n == k) {
             v = c.value;
@@ -125,16 +127,25 @@ const SettingsStore::Cache& SettingsStore::current() const {
     return *cache_;
 }
 
-QString SettingsStore::get(const QString& app, const QString& section, const QString& key, const QString& def) const {
-    const Cache& c = current();
+const Section* SettingsStore::section(const QString& app, const QString& section) const {
     const QString name = sectionName(app, section);
-    for (const Section& s : c.loaded.doc) {
-        if (s.name != name) continue;
-        const QString k = Fold(key);
-        for (const auto& [n, value] : s.entries)
-            if (n == k) return value;
-    }
+    for (const Section& s : current().loaded.doc)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+QString SettingsStore::get(const QString& app, const QString& section, const QString& key, const QString& def) const {
+    const Section* s = this->section(app, section);
+    const QString k = Fold(key);
+    if (!s || s->isDamaged(k)) return def;
+    for (const auto& [n, value] : s->entries)
+        if (n == k) return value;
     return def;
+}
+
+bool SettingsStore::damaged(const QString& app, const QString& section, const QString& key) const {
+    const Section* s = this->section(app, section);
+    return s && s->isDamaged(Fold(key));
 }
 
 bool SettingsStore::save(const QString& app, const QString& section, const QString& key, const QString& value) {
@@ -196,10 +207,7 @@ bool SettingsStore::write(const SettingsBatch& batch) {
     for (const SettingsBatch::Change& c : batch.changes) change(now.doc, c);
 
     // A store reached through a link stays a link: the file it points to is replaced.
-    QString target = path_;
-    const QFileInfo info(path_);
-    if (info.isSymLink() && info.isFile()) target = info.canonicalFilePath();
-    return io::ReplaceFile(target, ini::Render(now.doc), lastFailure_);
+    return io::ReplaceFile(path_, ini::Render(now.doc), lastFailure_);
 }
 
 bool SettingsStore::damaged() const {
@@ -233,6 +241,10 @@ void setSettingsPath(const QString& path) {
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& def) {
     return settings().get(app, section, key, def);
+}
+
+bool SettingDamaged(const QString& app, const QString& section, const QString& key) {
+    return settings().damaged(app, section, key);
 }
 
 bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {

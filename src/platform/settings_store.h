@@ -11,6 +11,10 @@
 
 namespace host {
 
+namespace ini {
+struct Section;
+}
+
 // Why a write failed, or why the file cannot be read as the store.
 struct SettingsFailure {
     QString what;    // what could not be done
@@ -48,7 +52,11 @@ public:
     explicit SettingsStore(QString path);
     ~SettingsStore();
 
+    // A damaged value (bytes that are no text) reads as absent: `def`.
     QString get(const QString& app, const QString& section, const QString& key, const QString& def = {}) const;
+    // Whether the entry is there but damaged. Its bytes stay in the file as
+    // they were until the entry is saved anew or removed.
+    bool damaged(const QString& app, const QString& section, const QString& key) const;
     // Each is false when nothing was written; lastError() then says why.
     bool save(const QString& app, const QString& section, const QString& key, const QString& value);
     bool remove(const QString& app, const QString& section, const QString& key = {});
@@ -76,6 +84,7 @@ public:
 
 private:
     bool write(const SettingsBatch& batch);
+    const ini::Section* section(const QString& app, const QString& section) const;
     const Cache& current() const;
 
     QString path_;
@@ -91,6 +100,8 @@ QString defaultSettingsPath();
 void setSettingsPath(const QString& path);
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& def = {});
+// True when the entry is there but its value is damaged (GetSetting then gives the default).
+bool SettingDamaged(const QString& app, const QString& section, const QString& key);
 // False when the value could not be written; SettingsError() says why.
 bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 bool DeleteSetting(const QString& app, const QString& section, const QString& key = {});

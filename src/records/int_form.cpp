@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
-#include <QSaveFile>
 
 #include "app/shared_procedures.h"
 #include "app/state.h"
@@ -23,6 +22,7 @@
 #include "platform/printer.h"
 #include "platform/program_folder.h"
 #include "platform/scheduler.h"
+#include "platform/whole_file.h"
 #include "records/folder_lists.h"
 #include "records/print_sheet.h"
 
@@ -355,15 +355,13 @@ void IntForm::runExport() {
 
 bool IntForm::writeExportFile(const QString& encodedBlock) {
     auto line = ExportLine(encodedBlock);
-    // A temporary file renamed over the target: a failure at any point leaves
-    // no half-written file and an existing one untouched.
-    QSaveFile file(target_);
-    bool ok = line && file.open(QIODevice::WriteOnly) && file.write(*line) == line->size() && file.commit();
-    if (!ok) {
-        file.cancelWriting();
+    // Written whole or not at all: a failure at any point, a full disk
+    // included, leaves no half-written file and an existing one untouched.
+    QString reason;
+    const bool ok = line && host::WriteWholeFile(target_, *line, reason);
+    if (!ok)
         okMessage(QStringLiteral(
             "ファイルを作成できませんでした。フォルダに書き込めるか、ディスクに空きがあるかを確認してください。"));
-    }
     return ok;
 }
 
@@ -382,8 +380,15 @@ bool IntForm::printSheet(const Sheet& sheet, const QString& pdfName) {
     QString folder = Option1[0]->isChecked() ? QFileInfo(target_).absolutePath() : host::DocumentsFolder();
     if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
     const QString path = QDir(folder).filePath(pdfName);
-    auto pdf = host::PdfPrinter(path);
-    if (!PrintSheet(*pdf, title, sheet)) {
+    if (QFileInfo::exists(path) && !question(QStringLiteral("既にファイルが存在します。上書してもいいですか？"))) {
+        okMessage(QStringLiteral("用紙は印刷されていません。"));
+        return false;
+    }
+    // Made in memory and written whole: the PDF engine's own file writes
+    // report no full disk, and a cut-off PDF cannot be opened.
+    const std::optional<QByteArray> pdf = SheetPdf(title, sheet);
+    QString reason;
+    if (!pdf || !host::WriteWholeFile(path, *pdf, reason)) {
         okMessage(QStringLiteral("PDFファイルを作成できませんでした。"));
         return false;
     }

@@ -64,7 +64,9 @@ QString EncodeRecord(const RecordKey& key, int32_t record) {
 int32_t ReadRecord(const RecordKey& key) {
     const QString name = QString::fromLatin1(key.key);
     const QString stored = host::GetSetting(kReadApp, kSection, name, QString::fromUtf8(key.defaultStored));
-    if (auto v = DecodeRecord(key, stored)) return *v;
+    // A damaged value reads as absent, but it is no absent record: it must
+    // not read as the default's 5000 points.
+    if (auto v = DecodeRecord(key, stored); v && !host::SettingDamaged(kReadApp, kSection, name)) return *v;
     // A damaged record must not stop the game: it counts as no record, and the
     // stored text stays as it is until a record beats it.
     qWarning().noquote() << "record" << name << "in the settings store is damaged; it counts as 0";

@@ -2,13 +2,13 @@
 
 #include "app/shared_procedures.h"
 #include "app/state.h"
+#include "platform/whole_file.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 bool SaveReplayTo(const QString& path, QString& error) {
@@ -16,13 +16,10 @@ bool SaveReplayTo(const QString& path, QString& error) {
         error = QStringLiteral("保存できるリプレイがありません。");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(LastReplay) != LastReplay.size() || !file.commit()) {
-        error = QStringLiteral("リプレイを保存できませんでした（%1）。\r\n%2")
-                    .arg(file.errorString(), QDir::toNativeSeparators(path));
-        return false;
-    }
-    return true;
+    QString reason;
+    if (host::WriteWholeFile(path, LastReplay, reason)) return true;
+    error = QStringLiteral("リプレイを保存できませんでした（%1）。\r\n%2").arg(reason, QDir::toNativeSeparators(path));
+    return false;
 }
 
 QAction* AddSaveReplayCommand(QMenu* fileMenu, QWidget* parent, std::function<bool()> idle) {

@@ -6,6 +6,7 @@
 #include "app/state.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "support/bad_byte.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 
@@ -68,6 +69,65 @@ protected:
     QTemporaryDir programDir;
     int opened = 0;
 };
+
+// Start-up clears what writes cut off by a kill left, and only that: a copy
+// the player made beside the store is theirs.
+TEST_F(StartupTest, StartUpKeepsThePlayersCopiesAndRemovesTheStoresLeftovers) {
+    saveOption("Mes", QStringLiteral("6"));
+    const QDir folder = QFileInfo(host::settings().path()).absoluteDir();
+    const QStringList players = {
+        QStringLiteral("settings.ini.backup"), QStringLiteral("settings.ini.BACKUP"),
+        QStringLiteral("settings.ini.240101"), QStringLiteral("settings.ini.orig01"),
+        QStringLiteral("settings.ini.save02"),
+    };
+    const QStringList leftovers = {QStringLiteral(".settings.ini.tmp-Qx81zA")};
+    for (const QString& n : players + leftovers) {
+        QFile f(folder.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[nr_vantra\\option]\nmes=3\n");
+    }
+    ASSERT_TRUE(runMain());
+    for (const QString& n : players) EXPECT_TRUE(folder.exists(n)) << qPrintable(n);
+    for (const QString& n : leftovers) EXPECT_FALSE(folder.exists(n)) << qPrintable(n);
+    EXPECT_EQ(MesTime, 6);
+}
+
+// One damaged byte in a slot and one in a record cost that slot and that
+// record, not the start and not the options.
+TEST_F(StartupTest, ABadByteInASlotOrARecordStillStartsNormally) {
+    saveOption("Mes", QStringLiteral("6"));
+    for (const char* key : {"Data1", "Data2", "PB"})
+        ASSERT_TRUE(host::SaveSetting(kAppName, QStringLiteral("Data"), QLatin1String(key), QStringLiteral("xyz")));
+    ASSERT_TRUE(PutBadByteInto(host::settings().path(), "data2="));
+    ASSERT_TRUE(PutBadByteInto(host::settings().path(), "pb="));
+    ASSERT_TRUE(runMain());
+    EXPECT_EQ(opened, 3);
+    EXPECT_TRUE(boxes->calls.empty());
+    EXPECT_EQ(MesTime, 6);
+    EXPECT_TRUE(host::SettingDamaged(kAppName, QStringLiteral("Data"), QStringLiteral("Data2")));
+    EXPECT_EQ(host::GetSetting(kAppName, QStringLiteral("Data"), QStringLiteral("Data1")), QStringLiteral("xyz"));
+}
+
+// A line that cannot be read is named by its number and quoted with every byte
+// that is no text escaped, as plain text: the file may hold anything.
+TEST_F(StartupTest, TheResetupWindowQuotesABadLineEscaped) {
+    writeSettings(
+        "[nr_vantra\\option]\nmes=6\n<b>\x01"
+        "bold\xff</b> and a great deal more after it, far too long\n");
+    time->after(100, [] {
+        auto* f = Forms::Find<ResetupForm>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Label2->textFormat(), Qt::PlainText);
+        const QString text = f->Label2->text();
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("設定ファイルの 3 行目が読み取れません「<b>\\x01bold\\xFF</b> and a great deal mor…」\n")))
+            << qPrintable(text);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("settings.ini"))) << qPrintable(text);
+        f->Command3->click();
+    });
+    StartupWindows none;
+    EXPECT_FALSE(Main(none));
+}
 
 TEST_F(StartupTest, AnEmptyStoreStartsWithEveryDefault) {
     // The folder holds the data files and nothing else: the pictures' 2x
@@ -268,7 +328,8 @@ TEST_F(StartupTest, ADamagedPictureIsNamedAndTheSettingsAreLeftAlone) {
 // Temporary files of writes killed halfway are cleaned up at the next start.
 TEST_F(StartupTest, LeftoversOfKilledWritesAreRemovedAtStart) {
     saveOption("Mes", QStringLiteral("6"));
-    const QString leftover = host::settings().path() + QStringLiteral(".Xq81Za");
+    const QFileInfo store(host::settings().path());
+    const QString leftover = store.dir().filePath(QStringLiteral(".settings.ini.tmp-Xq81Za"));
     QFile f(leftover);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();

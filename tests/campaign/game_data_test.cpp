@@ -7,6 +7,7 @@
 #include "campaign/sheet_button.h"
 #include "media/sheet_layout.h"
 #include "shell/open_form.h"
+#include "support/bad_byte.h"
 #include "support/full_disk.h"
 
 #include <sys/resource.h>
@@ -188,6 +189,35 @@ TEST_F(GameDataTest, DamagedSlotIsShownAndRefused) {
     // Saving over a damaged slot is allowed.
     GameData& g = open(true);
     EXPECT_TRUE(shown(g.Image1[2]));
+}
+
+// One bad byte in one slot's stored text damages that slot alone: the others
+// load, the window says the one is damaged, and saving over it mends it.
+TEST_F(GameDataTest, ABadByteDamagesItsSlotAlone) {
+    for (int slot : {1, 2, 3}) storeSlot(slot, EncDigits(kExample));
+    ASSERT_TRUE(PutBadByteInto(host::settings().path(), "data2="));
+    ASSERT_FALSE(host::settings().damaged());
+    EXPECT_EQ(ReadSlot(1).state, SlotState::Record);
+    EXPECT_EQ(ReadSlot(2).state, SlotState::Damaged);
+    EXPECT_EQ(ReadSlot(3).state, SlotState::Record);
+    EXPECT_EQ(ReadSlot(4).state, SlotState::Empty);
+
+    GameData& g = open(false);
+    EXPECT_FALSE(shown(g.Label6));
+    ui::Click(g.Label2[2]);
+    EXPECT_TRUE(shown(g.Label6));
+    EXPECT_EQ(g.Label6->text(), QStringLiteral("このデータは壊れています。\nロードできません。"));
+    ui::Click(g.Label2[3]);
+    EXPECT_FALSE(shown(g.Label6));
+    g.Unload();
+
+    setRun();
+    GameData& s = open(true);
+    ui::Click(s.Label2[2]);
+    watchMessages();
+    clickSoon(s.Image1[2]);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("セーブが正常に終了しました。")});
+    for (int slot : {1, 2, 3}) EXPECT_EQ(ReadSlot(static_cast<int16_t>(slot)).state, SlotState::Record) << slot;
 }
 
 TEST_F(GameDataTest, PointsBeyondSixDigitsAreNotSaved) {

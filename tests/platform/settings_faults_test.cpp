@@ -83,7 +83,11 @@ TEST_F(SettingsFaults, ALineThatCannotBeReadIsNamedWithItsNumber) {
         {"entry before any section", "; top\nmes=3\n[nr_vantra\\option]\n", 2, "mes=3"},
         {"section never closed", "[nr_vantra\\option]\n\n[nr_vantra\\data\n", 3, "[nr_vantra\\data"},
         {"entry without a name", "[nr_vantra\\option]\n =3\n", 2, "=3"},
-        {"not UTF-8", "[nr_vantra\\option]\nmes=\xff\xfe\n", 2, "mes="},
+        // Which entry a name that is not UTF-8 names cannot be known. The bad
+        // byte and a control character are shown as escapes.
+        {"a key not UTF-8", "[nr_vantra\\option]\nm\xffs=3\n", 2, "m\\xFFs=3"},
+        {"a section not UTF-8", "[nr_vantra\\d\xe3\x81ta]\ndata1=x\n", 1, "[nr_vantra\\d\\xE3\\x81ta]"},
+        {"a control character", "[nr_vantra\\option]\n\x1b[31mred\tline\n", 2, "\\x1B[31mred\\tline"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +100,46 @@ TEST_F(SettingsFaults, ALineThatCannotBeReadIsNamedWithItsNumber) {
         // Reads give the defaults meanwhile.
         EXPECT_EQ(store.get(app, option, QStringLiteral("Mes"), QStringLiteral("15")), QStringLiteral("15"));
     }
+}
+
+// One bad byte in one value damages that value alone: it reads as absent,
+// says it is damaged, and its bytes stay in the file as they were until the
+// entry is written anew. Everything else reads and writes as always.
+TEST_F(SettingsFaults, AValueThatIsNotUtf8IsDamagedAloneAndKeptAsItWas) {
+    const QByteArray bad = "data2=ab\xff\xfe\xc3(cd";
+    writeFile(
+        "; caf\xe9 au lait, in Latin-1\n"
+        "[nr_vantra\\option]\nmes=6\n"
+        "[nr_vantra\\data]\ndata1=one\n" +
+        bad + "\ndata3=three\n");
+    EXPECT_FALSE(store.damaged()) << qPrintable(store.problem().text());
+    EXPECT_EQ(store.get(app, option, QStringLiteral("Mes")), QStringLiteral("6"));
+    EXPECT_EQ(store.get(app, data, QStringLiteral("Data1")), QStringLiteral("one"));
+    EXPECT_EQ(store.get(app, data, QStringLiteral("Data3")), QStringLiteral("three"));
+    EXPECT_EQ(store.get(app, data, QStringLiteral("Data2"), QStringLiteral("<default>")), QStringLiteral("<default>"));
+    EXPECT_TRUE(store.damaged(app, data, QStringLiteral("DATA2")));
+    EXPECT_FALSE(store.damaged(app, data, QStringLiteral("Data1")));
+    EXPECT_FALSE(store.damaged(app, data, QStringLiteral("Data9")));
+
+    // Another write keeps the damaged bytes, not a mended guess at them.
+    ASSERT_TRUE(store.save(app, data, QStringLiteral("Data4"), QStringLiteral("four")));
+    EXPECT_TRUE(fileBytes(path()).contains("\n" + bad + "\n")) << fileBytes(path()).toStdString();
+    EXPECT_TRUE(store.damaged(app, data, QStringLiteral("Data2")));
+    EXPECT_EQ(store.get(app, data, QStringLiteral("Data4")), QStringLiteral("four"));
+
+    // Saved anew, it is an entry like any other.
+    ASSERT_TRUE(store.save(app, data, QStringLiteral("Data2"), QStringLiteral("two")));
+    EXPECT_FALSE(store.damaged(app, data, QStringLiteral("Data2")));
+    EXPECT_EQ(store.get(app, data, QStringLiteral("Data2")), QStringLiteral("two"));
+    EXPECT_FALSE(fileBytes(path()).contains("\xff"));
+    // Removed, or with its section, it is gone.
+    writeFile("[nr_vantra\\data]\n" + bad + "\n");
+    ASSERT_TRUE(store.remove(app, data, QStringLiteral("Data2")));
+    EXPECT_FALSE(store.damaged(app, data, QStringLiteral("Data2")));
+    writeFile("[nr_vantra\\data]\n" + bad + "\n");
+    ASSERT_TRUE(store.remove(app, data));
+    EXPECT_FALSE(store.damaged(app, data, QStringLiteral("Data2")));
+    EXPECT_FALSE(fileBytes(path()).contains("\xff"));
 }
 
 TEST_F(SettingsFaults, HalfASurrogatePairSurvivesTheNextWrite) {
@@ -133,10 +177,10 @@ TEST_F(SettingsFaults, ThingsThatAreNotTheStoreAreRefusedWithoutHangingOrReading
     };
     const Case cases[] = {
         {"a pipe", [](SettingsFaults& t) { ASSERT_EQ(::mkfifo(QFile::encodeName(t.path()).constData(), 0600), 0); },
-         "普通のファイルではありません", true},
+         "名前付きパイプで、普通のファイルではありません", true},
         {"a link to a device that never ends",
          [](SettingsFaults& t) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), t.path())); },
-         "普通のファイルではありません", true},
+         "デバイスで、普通のファイルではありません", true},
         {"a folder", [](SettingsFaults& t) { ASSERT_TRUE(QDir().mkpath(t.path())); }, "同じ名前のフォルダーがあります",
          false},
         {"a file far too large",
@@ -285,10 +329,17 @@ TEST_F(SettingsFaults, ALockHeldByALiveWriterMakesTheOtherWaitOrGiveUp) {
 TEST_F(SettingsFaults, TemporaryFilesOfKilledWritesAreRemoved) {
     ASSERT_TRUE(store.save(app, option, QStringLiteral("Mes"), QStringLiteral("6")));
     const QString folder = dir.filePath(QStringLiteral("vantrax/"));
-    const QStringList left = {QStringLiteral("settings.ini.aB3xYz"), QStringLiteral("settings.ini.000000")};
-    const QStringList kept = {QStringLiteral("settings.ini.damaged"), QStringLiteral("settings.ini.before-reset"),
+    const QStringList left = {QStringLiteral(".settings.ini.tmp-aB3xYz"), QStringLiteral(".settings.ini.tmp-000000")};
+    // Every name a person could give a copy stays, among them the six letters
+    // and digits older versions of the store used for their temporary files:
+    // "settings.ini.backup" cannot be told from one of those.
+    const QStringList kept = {QStringLiteral("settings.ini.damaged"),  QStringLiteral("settings.ini.before-reset"),
                               QStringLiteral("settings.ini.damaged2"), QStringLiteral("other.ini.aB3xYz"),
-                              QStringLiteral("settings.ini.ab-xyz")};
+                              QStringLiteral("settings.ini.ab-xyz"),   QStringLiteral("settings.ini.backup"),
+                              QStringLiteral("settings.ini.BACKUP"),   QStringLiteral("settings.ini.240101"),
+                              QStringLiteral("settings.ini.orig01"),   QStringLiteral("settings.ini.save02"),
+                              QStringLiteral("settings.ini.aB3xYz"),   QStringLiteral(".settings.ini.tmp-abc"),
+                              QStringLiteral(".other.ini.tmp-aB3xYz"), QStringLiteral(".settings.ini.tmp-ab-xyz")};
     auto make = [&](const QStringList& names) {
         for (const QString& n : names) {
             QFile f(folder + n);
@@ -343,7 +394,7 @@ TEST_F(SettingsFaults, AKillDuringTheOptionsOkLeavesOneWholeOk) {
             << qPrintable(store.lastError());
     }
     for (const QString& n : folderEntries())
-        EXPECT_FALSE(n.size() == 19 && n.startsWith(QStringLiteral("settings.ini.")))
+        EXPECT_FALSE(n.startsWith(QStringLiteral(".settings.ini.tmp-")))
             << "a temporary file was left: " << qPrintable(n);
 }
 

@@ -18,6 +18,7 @@
 #include "records/int_form.h"
 #include "records/record_book.h"
 #include "records_test.h"
+#include "support/full_disk.h"
 
 using namespace records;
 
@@ -295,6 +296,97 @@ TEST_F(ExportTest, WithNoPrinterTheSheetIsOfferedAsPdf) {
     ASSERT_EQ(messages.size(), 3);
     EXPECT_TRUE(messages[1].contains(pdf)) << messages[1].toStdString();
     EXPECT_EQ(messages[2], kAllDone);
+}
+
+// A full disk: every file the wizard writes is refused with the window's own
+// message, what was there stays as it was, and nothing empty or temporary is
+// left in the folder. "All done" is never said.
+TEST_F(ExportTest, OnAFullDiskEveryFileIsRefusedAndTheOldOneKept) {
+    const QString record = kExportFileName;
+    const QString pdf = QStringLiteral("公認記録_メール送り先.pdf");
+    const QString cannotWrite = QStringLiteral(
+        "ファイルを作成できませんでした。フォルダに書き込めるか、ディスクに空きがあるかを確認してください。");
+    const QString cannotMakePdf = QStringLiteral("PDFファイルを作成できませんでした。");
+    struct Case {
+        const char* name;
+        QStringList before;  // files in the folder beforehand, each holding "old <name>"
+        bool printTheSheet;  // with no printer: the sheet goes to a PDF
+        std::deque<bool> answers;
+        QString failure;  // the last message
+    };
+    const Case cases[] = {
+        {"a new record file", {}, false, {}, cannotWrite},
+        {"a record file answered yes to replace", {record}, false, {true}, cannotWrite},
+        {"a new PDF", {}, true, {true}, cannotMakePdf},
+        {"a PDF answered yes to replace", {pdf}, true, {true, true}, cannotMakePdf},
+    };
+    host::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir dir(target.path());
+        for (const QString& n : dir.entryList(QDir::Files | QDir::Hidden)) dir.remove(n);
+        for (const QString& n : c.before) {
+            QFile f(dir.filePath(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old " + n.toUtf8());
+        }
+        messages.clear();
+        answers = c.answers;
+        for (int i = 1; i <= 400; ++i) time->after(50 * i, [this] { answerMessage(); });
+        std::vector<std::function<void(IntForm&)>> steps{next, name(QStringLiteral("abc")), next,
+                                                         next, folder(target.path()),       next};
+        if (c.printTheSheet) steps.push_back(printTheMailSheet);
+        steps.push_back(next);
+        steps.push_back(next);
+        {
+            FullDisk full(c.printTheSheet ? 64 : 8);  // room for the record line, none for a PDF
+            run(steps);
+        }
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.back(), c.failure);
+        EXPECT_FALSE(messages.contains(kAllDone)) << messages.join(u'|').toStdString();
+        QStringList expected = c.before;
+        if (c.printTheSheet && !expected.contains(record)) expected << record;  // written before the sheet
+        expected.sort();
+        EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+        for (const QString& n : c.before) {
+            QFile f(dir.filePath(n));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "old " + n.toUtf8()) << n.toStdString();
+        }
+        EXPECT_FALSE(Forms::IsLoaded<IntForm>());
+    }
+}
+
+// An existing PDF of the sheet's name is asked about, like the record file.
+TEST_F(ExportTest, AnExistingPdfIsReplacedOnlyWhenThePlayerSaysSo) {
+    host::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    const QString pdf = target.filePath(QStringLiteral("公認記録_メール送り先.pdf"));
+    for (bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        QFile::remove(exportFile());
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("the player's own");
+        f.close();
+        messages.clear();
+        answers = {true, replace};
+        for (int i = 1; i <= 400; ++i) time->after(50 * i, [this] { answerMessage(); });
+        run({next, name(QStringLiteral("abc")), next, next, folder(target.path()), next, printTheMailSheet, next,
+             next});
+        ASSERT_GE(messages.size(), 3);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("プリンターが見つかりません")));
+        EXPECT_EQ(messages[1], QStringLiteral("既にファイルが存在します。上書してもいいですか？"));
+        if (replace) {
+            EXPECT_EQ(pdfLines(pdf), sheetLines(MailSheet(QDir(target.path()).canonicalPath(), kMailTo)));
+            EXPECT_EQ(messages.back(), kAllDone);
+        } else {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "the player's own");
+            f.close();
+            EXPECT_EQ(messages.back(), QStringLiteral("用紙は印刷されていません。"));
+        }
+    }
 }
 
 TEST_F(ExportTest, TheButtonsAreCutFromTheSheet) {

@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "records/codec.h"
 #include "records_test.h"
+#include "support/bad_byte.h"
 
 using namespace records;
 
@@ -80,6 +81,20 @@ TEST_F(RecordBookTest, ADamagedRecordCountsAsNoneAndStaysUntilBeaten) {
     finishRun(10, false);
     EXPECT_EQ(ReadOfficialRecord(), 10);
     EXPECT_EQ(ReadPersonalRecord(), 10);
+}
+
+// A record whose stored text holds a byte that is no text counts as none, not
+// as the default's 5000 points, and the other record is untouched by it.
+TEST_F(RecordBookTest, ARecordWithABadByteCountsAsNone) {
+    ASSERT_TRUE(WriteRecord(kOfficialRecord, 76200));
+    ASSERT_TRUE(WriteRecord(kPersonalRecord, 81000));
+    ASSERT_TRUE(PutBadByteInto(host::settings().path(), "pb="));
+    EXPECT_FALSE(host::settings().damaged());
+    EXPECT_EQ(ReadOfficialRecord(), 0);
+    EXPECT_EQ(ReadPersonalRecord(), 81000);
+    finishRun(10, false);
+    EXPECT_EQ(ReadOfficialRecord(), 10) << "beaten, it is whole again";
+    EXPECT_EQ(ReadPersonalRecord(), 81000);
 }
 
 TEST_F(RecordBookTest, AnOfficialRunBeatingBothShowsBothMessagesInOrder) {

@@ -1,11 +1,15 @@
 // Saving the last duel's replay from the main window's file menu.
 #include "shell/replay_save.h"
 #include "shell/shell_test.h"
+#include "support/full_disk.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +53,57 @@ TEST_F(ReplaySave, AFailedWriteSaysWhyAndWhere) {
     LastReplay.clear();
     EXPECT_FALSE(SaveReplayTo(dir.filePath(QStringLiteral("x.vxr")), error)) << "nothing to save is no success";
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.vxr"))));
+}
+
+// A replay of a typical size fits the save file's buffer, whose last flush is
+// where a full disk shows: nothing but the whole replay may count as saved.
+TEST_F(ReplaySave, AFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
+    LastReplay = QByteArray("vantrax-replay 1\n") + QByteArray(11'500, 'k');
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("duel.vxr"));
+    for (const QByteArray& before : {QByteArray(), QByteArray("an older replay\n")}) {
+        SCOPED_TRACE(before.isEmpty() ? "a new file" : "over an older file");
+        QFile::remove(path);
+        if (!before.isEmpty()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        QString error;
+        {
+            FullDisk full(4096);
+            EXPECT_FALSE(SaveReplayTo(path, error));
+        }
+        EXPECT_TRUE(error.startsWith(QStringLiteral("リプレイを保存できませんでした（"))) << qPrintable(error);
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << qPrintable(error);
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        EXPECT_EQ(left, before.isEmpty() ? QStringList() : QStringList{QStringLiteral("duel.vxr")});
+        if (!before.isEmpty()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), before);
+        }
+    }
+}
+
+// What is no file at the chosen name is left alone and named.
+TEST_F(ReplaySave, SomethingThatIsNoFileIsNotReplaced) {
+    LastReplay = "vantrax-replay 1\n";
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("a folder.vxr"));
+    const QString pipe = dir.filePath(QStringLiteral("a pipe.vxr"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const auto& [path, said] : {std::pair{folder, QStringLiteral("同じ名前のフォルダーがあります")},
+                                     std::pair{pipe, QStringLiteral("名前付きパイプ")}}) {
+        QString error;
+        EXPECT_FALSE(SaveReplayTo(path, error));
+        EXPECT_TRUE(error.contains(said)) << qPrintable(error);
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace
