@@ -17,8 +17,7 @@ class RealMessageBox : public MessageBoxService {
 public:
     void show(const MessageBoxCall& call) override {
         QMessageBox box(call.icon == MsgIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, call.title,
-                        lines(call.text), QMessageBox::Ok,
-                        QApplication::activeWindow());
+                        lines(call.text), QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
     }
 };

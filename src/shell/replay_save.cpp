@@ -55,8 +55,9 @@ QAction* AddSaveReplayCommand(QMenu* fileMenu, QWidget* parent, std::function<bo
                      [a, idle] { a->setEnabled(!LastReplay.isEmpty() && (!idle || idle())); });
     QObject::connect(a, &QAction::triggered, parent, [a, parent] {
         if (LastReplay.isEmpty() || !a->isEnabled()) return;
-        const QString suggested = QDir(ReplayFolder()).filePath(
-            QDateTime::currentDateTime().toString(QStringLiteral("'vantrax-'yyyyMMdd-HHmmss'.vxr'")));
+        const QString suggested =
+            QDir(ReplayFolder())
+                .filePath(QDateTime::currentDateTime().toString(QStringLiteral("'vantrax-'yyyyMMdd-HHmmss'.vxr'")));
         const QString path =
             QFileDialog::getSaveFileName(parent, QStringLiteral("リプレイを保存"), suggested,
                                          QStringLiteral("Vantrax リプレイ (*.vxr);;すべてのファイル (*)"));
