@@ -6,9 +6,9 @@
 #include "fuzz_check.h"
 #include "platform/program_folder.h"
 
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QPixmap>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
