@@ -1,5 +1,7 @@
 #include "app/startup.h"
 #include "duel/replay_play.h"
+#include "platform/message_box.h"
+#include "platform/toolkit_language.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -46,6 +48,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vantrax"));
     QApplication::setOrganizationName(QStringLiteral("Nimbrel"));
     QApplication::setDesktopFileName(QStringLiteral("org.nimbrel.Vantrax"));
+    host::UseToolkitLanguage(QStringLiteral("ja"));
+    // Headless, or checking an installed copy, nobody is there to answer a
+    // message: it goes to standard error and the run ends.
+    if ((replay && replay->headless) || qEnvironmentVariableIsSet("VANTRAX_QUIT_AFTER_START"))
+        host::installMessageBox(host::unattendedMessageBox());
     if (replay) {
         if (replay->file.isEmpty()) {
             std::fprintf(stderr, "usage: vantrax --replay FILE [--headless]\n");
@@ -56,10 +63,11 @@ int main(int argc, char** argv) {
         if (!Main(StartupWindows{})) return 1;
         return ReplayCommand(replay->file, replay->headless);
     }
-    if (!Main(GameStartupWindows())) return 0;
+    // Refused to start: launchers and scripts see that it did not run.
+    if (!Main(GameStartupWindows())) return 1;
     // Checking an installed copy: once the first windows are open, name them
-    // and leave. A copy that cannot find its data never gets here; it stops at
-    // the integrity message instead.
+    // and leave. A copy that cannot find its data never gets here: its
+    // integrity message goes to standard error and it ends with status 1.
     if (qEnvironmentVariableIsSet("VANTRAX_QUIT_AFTER_START")) {
         QApplication::processEvents();
         int shown = 0;

@@ -31,8 +31,12 @@ qreal ScreenPictureRatio() {
 QPixmap CutPicture(const QPixmap& picture, const QRect& logical) {
     if (picture.isNull()) return QPixmap();
     const qreal ratio = picture.devicePixelRatio();
-    const QRect pixels(qRound(logical.x() * ratio), qRound(logical.y() * ratio), qRound(logical.width() * ratio),
-                       qRound(logical.height() * ratio));
+    const QRect pixels = QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+                               qRound(logical.width() * ratio), qRound(logical.height() * ratio))
+                             .intersected(picture.rect());
+    // QPixmap::copy takes an empty rectangle for the whole picture: a cut
+    // wholly beyond the edge would give every cell of the sheet at once.
+    if (pixels.isEmpty()) return QPixmap();
     QPixmap cut = picture.copy(pixels);
     cut.setDevicePixelRatio(ratio);
     return cut;

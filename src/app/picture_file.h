@@ -18,7 +18,8 @@ qreal ScreenPictureRatio();
 
 // A part of a picture given in its logical pixels (the layouts' numbers),
 // whatever its density: a cell cut from a 2x sheet is the same cell at 2x.
-// Beyond the picture's edge the cut is clipped, as QPixmap::copy does.
+// Beyond the picture's edge the cut is clipped; wholly beyond it, or of no
+// size, it is an empty (null) picture.
 QPixmap CutPicture(const QPixmap& picture, const QRect& logical);
 // A picture's size in logical pixels, the size the layouts compare with.
 QSize PictureSize(const QPixmap& picture);

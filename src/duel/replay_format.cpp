@@ -1,5 +1,6 @@
 #include "duel/replay_format.h"
 
+#include "app/data_files.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
@@ -144,7 +145,10 @@ ReplayRead ParseReplay(const QByteArray& bytes) {
             // The name is the rest of the line and may hold spaces.
             const QList<QByteArray> w = line.split(' ');
             if (seen[2] || w.size() < 7) return {std::nullopt, Damaged(lineNo)};
-            const R ranges{std::pair<int64_t, int64_t>{0, 28}, byteRange, byteRange, byteRange, shortRange};
+            // A music number with no track behind it would only stop the
+            // duel at an error box.
+            const std::pair<int64_t, int64_t> musicRange{1, DataGroupCount("cData")};
+            const R ranges{std::pair<int64_t, int64_t>{0, 28}, byteRange, byteRange, byteRange, musicRange};
             for (int j = 0; j < 5; ++j)
                 if (!Number(w[j + 1], ranges[static_cast<size_t>(j)].first, ranges[static_cast<size_t>(j)].second,
                             v[j]))

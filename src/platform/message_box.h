@@ -1,7 +1,8 @@
 #pragma once
 // The system message box, used only for the start-up integrity message, the
 // multimedia error and the about box's system-information message. Every box
-// has one OK button. Tests install a recorder.
+// has one OK button. Tests install a recorder; a run nobody watches installs
+// the unattended box.
 #include <QString>
 #include <memory>
 #include <vector>
@@ -27,6 +28,12 @@ public:
     void show(const MessageBoxCall& call) override { calls.push_back(call); }
     std::vector<MessageBoxCall> calls;
 };
+
+// For a run nobody watches (a headless replay, a check of an installed copy):
+// whatever a box would wait for will never come, so it writes its title and
+// text to standard error and ends the program at once with kUnattendedExit.
+inline constexpr int kUnattendedExit = 1;
+std::unique_ptr<MessageBoxService> unattendedMessageBox();
 
 void ShowMessageBox(const QString& text, const QString& title, MsgIcon icon);
 // Installs a service and returns the previous one (null restores the real box).

@@ -257,7 +257,7 @@ int closeFile(void* handle) {
 
 }  // namespace
 
-std::optional<std::string> PrepareSoundFontCut(const std::string& path, const std::set<Preset>& keep) {
+std::optional<PresetList> ReadPresetList(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return std::nullopt;
     std::unique_ptr<FILE, int (*)(FILE*)> closer(file, &std::fclose);
@@ -265,6 +265,11 @@ std::optional<std::string> PrepareSoundFontCut(const std::string& path, const st
     if (std::fread(head, 1, 12, file) != 12 || std::memcmp(head, "RIFF", 4) != 0 ||
         std::memcmp(head + 8, "sfbk", 4) != 0)
         return std::nullopt;
+    // A chunk's size is believed only as far as the file reaches: a header
+    // may claim up to 4 GB, and the list is read whole.
+    if (fseeko(file, 0, SEEK_END) != 0) return std::nullopt;
+    const long long fileSize = ftello(file);
+    if (fileSize < 0) return std::nullopt;
     // The preset list must be the file's last chunk, as it is in every
     // SoundFont written by the usual tools: the cut replaces the file's tail.
     const long long riffEnd = 8LL + le32(head + 4);
@@ -276,27 +281,33 @@ std::optional<std::string> PrepareSoundFontCut(const std::string& path, const st
         const long long size = le32(chunk + 4);
         const long long next = at + 8 + size + (size & 1);
         if (std::memcmp(chunk, "LIST", 4) == 0 && std::memcmp(chunk + 8, "pdta", 4) == 0) {
-            if (next < riffEnd) return std::nullopt;
-            std::vector<uint8_t> list(static_cast<size_t>(8 + size));
+            if (next < riffEnd || at + 8 + size > fileSize) return std::nullopt;
+            PresetList list{static_cast<size_t>(at), std::vector<uint8_t>(static_cast<size_t>(8 + size))};
             if (fseeko(file, static_cast<off_t>(at), SEEK_SET) != 0 ||
-                std::fread(list.data(), 1, list.size(), file) != list.size())
+                std::fread(list.bytes.data(), 1, list.bytes.size(), file) != list.bytes.size())
                 return std::nullopt;
-            std::optional<std::vector<uint8_t>> cut = CutPresetList(list.data(), list.size(), keep);
-            if (!cut) return std::nullopt;
-            auto c = std::make_shared<Cut>();
-            c->path = path;
-            c->listAt = static_cast<size_t>(at);
-            c->list = std::move(*cut);
-            const size_t riffSize = c->size() - 8;
-            for (int i = 0; i < 4; ++i) c->riffSize[static_cast<size_t>(i)] = static_cast<uint8_t>(riffSize >> (8 * i));
-            std::lock_guard lock(cutsMutex());
-            const std::string name = kCutPrefix + std::to_string(cuts().size()) + ":" + path;
-            cuts().emplace(name, std::move(c));
-            return name;
+            return list;
         }
         at = next;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> PrepareSoundFontCut(const std::string& path, const std::set<Preset>& keep) {
+    std::optional<PresetList> list = ReadPresetList(path);
+    if (!list) return std::nullopt;
+    std::optional<std::vector<uint8_t>> cut = CutPresetList(list->bytes.data(), list->bytes.size(), keep);
+    if (!cut) return std::nullopt;
+    auto c = std::make_shared<Cut>();
+    c->path = path;
+    c->listAt = list->at;
+    c->list = std::move(*cut);
+    const size_t riffSize = c->size() - 8;
+    for (int i = 0; i < 4; ++i) c->riffSize[static_cast<size_t>(i)] = static_cast<uint8_t>(riffSize >> (8 * i));
+    std::lock_guard lock(cutsMutex());
+    const std::string name = kCutPrefix + std::to_string(cuts().size()) + ":" + path;
+    cuts().emplace(name, std::move(c));
+    return name;
 }
 
 void LetSynthReadCuts(fluid_synth_t* synth, fluid_settings_t* settings) {

@@ -26,6 +26,15 @@ namespace audio {
 // in it.
 std::optional<std::vector<uint8_t>> CutPresetList(const uint8_t* list, size_t size, const std::set<Preset>& keep);
 
+// A SoundFont 2 file's preset list as the cut finds it: where its chunk
+// starts and the chunk itself. Empty when the file is not a SoundFont 2 file
+// laid out as usual (the list its last chunk), is cut short, or cannot be read.
+struct PresetList {
+    size_t at = 0;
+    std::vector<uint8_t> bytes;
+};
+std::optional<PresetList> ReadPresetList(const std::string& path);
+
 // Makes the cut of the SoundFont at `path` readable to a synth that has
 // LetSynthReadCuts: the name to load it by. Empty when the file cannot be
 // cut (not a SoundFont 2 file laid out as usual, or unreadable); the file

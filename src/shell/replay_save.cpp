@@ -2,14 +2,26 @@
 
 #include "app/shared_procedures.h"
 #include "app/state.h"
+#include "platform/settings_store.h"
 #include "platform/whole_file.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
+
+QString ReplayFolder() {
+    // The program folder, where the dialog would open by itself, is no place
+    // for a player's files.
+    const QString last = host::GetSetting(kAppName, QStringLiteral("Option"), kReplayFolderKey);
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
 
 bool SaveReplayTo(const QString& path, QString& error) {
     if (LastReplay.isEmpty()) {
@@ -22,6 +34,17 @@ bool SaveReplayTo(const QString& path, QString& error) {
     return false;
 }
 
+void SaveReplayAs(const QString& path) {
+    QString error;
+    if (!SaveReplayTo(path, error)) {
+        MesBox(kGuideFace, GuideLine(), error, false, false);
+        return;
+    }
+    // Not worth a word to the player should it fail: the next dialog opens
+    // in the documents folder instead.
+    host::SaveSetting(kAppName, QStringLiteral("Option"), kReplayFolderKey, QFileInfo(path).absolutePath());
+}
+
 QAction* AddSaveReplayCommand(QMenu* fileMenu, QWidget* parent, std::function<bool()> idle) {
     QAction* a = fileMenu->addAction(QStringLiteral("リプレイを保存..."));
     a->setEnabled(false);
@@ -29,16 +52,13 @@ QAction* AddSaveReplayCommand(QMenu* fileMenu, QWidget* parent, std::function<bo
                      [a, idle] { a->setEnabled(!LastReplay.isEmpty() && (!idle || idle())); });
     QObject::connect(a, &QAction::triggered, parent, [a, parent] {
         if (LastReplay.isEmpty() || !a->isEnabled()) return;
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty()) folder = QDir::homePath();
-        const QString suggested = QDir(folder).filePath(
-            QDateTime::currentDateTime().toString(QStringLiteral("'vantrax-'yyyyMMdd-HHmmss'.vxr'")));
+        const QString suggested =
+            QDir(ReplayFolder())
+                .filePath(QDateTime::currentDateTime().toString(QStringLiteral("'vantrax-'yyyyMMdd-HHmmss'.vxr'")));
         const QString path =
             QFileDialog::getSaveFileName(parent, QStringLiteral("リプレイを保存"), suggested,
                                          QStringLiteral("Vantrax リプレイ (*.vxr);;すべてのファイル (*)"));
-        if (path.isEmpty()) return;
-        QString error;
-        if (!SaveReplayTo(path, error)) MesBox(kGuideFace, GuideLine(), error, false, false);
+        if (!path.isEmpty()) SaveReplayAs(path);
     });
     return a;
 }

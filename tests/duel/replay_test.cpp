@@ -224,6 +224,11 @@ TEST(ReplayFormat, WritesWhatItReads) {
     QByteArray crlf = Sound();
     crlf.replace("\n", "\r\n");
     EXPECT_TRUE(ParseReplay(crlf).replay) << "a file that went through another system's editor";
+    for (const char* music : {"50 50 50 1", "50 50 50 19"}) {
+        QByteArray bytes = Sound();
+        bytes.replace("50 50 50 3", music);
+        EXPECT_TRUE(ParseReplay(bytes).replay) << "the first and the last track: " << music;
+    }
 }
 
 TEST(ReplayFormat, RefusesNewerDamagedAndForeignFiles) {
@@ -245,6 +250,11 @@ TEST(ReplayFormat, RefusesNewerDamagedAndForeignFiles) {
         {"card image out of range", "key 5000 40 90 0", "drop 5000 40 11 1", "7 行目"},
         {"face out of range", "foe 28", "foe 29", "4 行目"},
         {"parameter beyond a byte", "foe 28 50", "foe 28 256", "4 行目"},
+        {"no music 0", "50 50 50 3", "50 50 50 0", "4 行目"},
+        {"no music below 0", "50 50 50 3", "50 50 50 -1", "4 行目"},
+        {"no music after the last track", "50 50 50 3", "50 50 50 20", "4 行目"},
+        {"music at a short's end", "50 50 50 3", "50 50 50 32767", "4 行目"},
+        {"music at a short's start", "50 50 50 3", "50 50 50 -32768", "4 行目"},
         {"key line twice", "device 1\n", "device 1\ndevice 0\n", "6 行目"},
         {"text in a number", "seed 77 0", "seed 7x7 0", "2 行目"},
         {"overflowing seed", "seed 77 0", "seed 99999999999999999999 0", "2 行目"},

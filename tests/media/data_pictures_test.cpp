@@ -167,6 +167,27 @@ TEST_F(DataPictures, ABandDecodedAloneIsTheSameAsCutFromTheWhole) {
          "a broken twin");
 }
 
+// Beyond a picture's edge there is nothing to cut: not the whole picture,
+// which is what the toolkit makes of an empty rectangle.
+TEST_F(DataPictures, ACutOrABandBeyondThePictureIsEmpty) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    for (const char* format : {"PNG", "BMP"}) {
+        const QString name = folder.filePath(QStringLiteral("p._vx"));
+        ASSERT_TRUE(image.save(name, format)) << format;
+        const QPixmap whole = LoadPicture(name, 1.0);
+        ASSERT_EQ(whole.size(), image.size()) << format;
+        EXPECT_TRUE(LoadPictureBand(name, 30, 5, 1.0).isNull()) << format << ": just below the picture";
+        EXPECT_TRUE(LoadPictureBand(name, 108, 1, 1.0).isNull()) << format << ": far below it";
+        EXPECT_EQ(LoadPictureBand(name, 27, 5, 1.0).size(), QSize(40, 3)) << format << ": clipped at its edge";
+        EXPECT_TRUE(CutPicture(whole, QRect(50, 0, 10, 10)).isNull()) << format << ": beside it";
+        EXPECT_TRUE(CutPicture(whole, QRect(5, 5, 0, 10)).isNull()) << format << ": of no width";
+        EXPECT_EQ(CutPicture(whole, QRect(35, 25, 10, 10)).size(), QSize(5, 5)) << format << ": clipped";
+    }
+}
+
 // A picture drawn whole keeps the screens' density when that is below its
 // own, at its logical size, and is never enlarged.
 TEST_F(DataPictures, APictureDrawnWholeTakesTheScreensDensityBelowItsOwn) {

@@ -7,6 +7,8 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -55,6 +57,24 @@ std::vector<Preset> PresetsIn(fluid_sfont_t* sfont) {
         all.emplace_back(fluid_preset_get_banknum(p), fluid_preset_get_num(p));
     return all;
 }
+
+// Allows the process no more than `spare` bytes of address space beyond what
+// it holds now, for as long as it lives.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(long spare) {
+        getrlimit(RLIMIT_AS, &old_);
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit tight = old_;
+        tight.rlim_cur = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + spare);
+        setrlimit(RLIMIT_AS, &tight);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &old_); }
+
+private:
+    rlimit old_{};
+};
 
 class SoundFontCut : public ::testing::Test {
 protected:
@@ -193,6 +213,25 @@ TEST_F(SoundFontCut, ListsAndFilesThatCannotBeCutAreRefused) {
     const std::string trailed = dir.filePath(QStringLiteral("trailing.sf2")).toStdString();
     WriteFile(QString::fromStdString(trailed), trailing);
     EXPECT_FALSE(audio::PrepareSoundFontCut(trailed, piano));
+
+    const std::optional<audio::PresetList> found = audio::ReadPresetList(path_);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->at, at);
+    EXPECT_EQ(found->bytes, list);
+    // A list whose header claims 4 GB in a file that ends long before: refused
+    // before room is made for what is not there.
+    std::vector<uint8_t> claims = sf;
+    std::memset(claims.data() + 4, 0xFF, 4);
+    const uint32_t huge = 0xFFFFFF00u;  // and the list still the file's last chunk
+    std::memcpy(claims.data() + at + 4, &huge, 4);
+    const std::string claimed = dir.filePath(QStringLiteral("claims.sf2")).toStdString();
+    WriteFile(QString::fromStdString(claimed), claims);
+    {
+        // Room for 4 GB would not be granted now: making it would throw.
+        const AddressSpaceLimit tight(1024L * 1024 * 1024);
+        EXPECT_FALSE(audio::ReadPresetList(claimed));
+        EXPECT_FALSE(audio::PrepareSoundFontCut(claimed, piano));
+    }
 }
 
 }  // namespace

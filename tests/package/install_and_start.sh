@@ -24,7 +24,8 @@ deb=${debs[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for need in libqt6widgets6 libqt6multimedia6 libfluidsynth3 sf2-soundfont-gm fonts-ipafont fonts-liberation; do
+for need in libqt6widgets6 libqt6multimedia6 libfluidsynth3 sf2-soundfont-gm fonts-ipafont fonts-liberation \
+  qt6-translations-l10n; do
   re="[, |]$need[ ,(]"
   [[ ",$depends," =~ $re ]] || fail "Depends does not name $need"
 done

@@ -4,9 +4,11 @@
 #include "support/full_disk.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -53,6 +55,25 @@ TEST_F(ReplaySave, AFailedWriteSaysWhyAndWhere) {
     LastReplay.clear();
     EXPECT_FALSE(SaveReplayTo(dir.filePath(QStringLiteral("x.vxr")), error)) << "nothing to save is no success";
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.vxr"))));
+}
+
+TEST_F(ReplaySave, TheDialogOpensInThePlayersFolderAndThenWhereTheLastReplayWent) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    EXPECT_EQ(ReplayFolder(), home.path()) << "no documents folder: the home folder, not the program's";
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    EXPECT_EQ(ReplayFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    LastReplay = "vantrax-replay 1\nseed 1 0\n";
+    QTemporaryDir chosen;
+    SaveReplayAs(chosen.filePath(QStringLiteral("duel.vxr")));
+    EXPECT_TRUE(boxes->calls.empty());
+    EXPECT_EQ(ReplayFolder(), chosen.path()) << "remembered";
+    chosen.remove();
+    EXPECT_EQ(ReplayFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        << "the remembered folder is gone";
+    qputenv("HOME", oldHome);
 }
 
 // A replay of a typical size fits the save file's buffer, whose last flush is
