@@ -60,8 +60,7 @@ TEST_F(ScalingTest, FittingFollowsTheClientArea) {
 }
 
 // A click on a plaque of the title, sent where the player sees it on a scaled
-// screen, presses that plaque: the view gives the release to whoever took the
-// press, so a button that lets the press pass never heard its click.
+// screen, presses that plaque, as it does at 1x.
 TEST_F(ScalingTest, ATitleButtonAnswersAClickAtEverySize) {
     MeinForm& m = NormalWindow(QSize(800, 600));
     for (const QSize client : {QSize(1000, 760), QSize(1300, 1000)}) {
