@@ -65,8 +65,7 @@ TEST_F(ScaledClicksTest, SlotNumbersChooseTheirSlotAtEveryFactor) {
             ui::ClickSeen(g.Label2[static_cast<size_t>(slot)]);
             advance(10);
             EXPECT_EQ(g.SlotNo, slot);
-            EXPECT_EQ(g.Label2[static_cast<size_t>(slot)]->palette().color(QPalette::WindowText),
-                      QColor(255, 255, 0));
+            EXPECT_EQ(g.Label2[static_cast<size_t>(slot)]->palette().color(QPalette::WindowText), QColor(255, 255, 0));
         }
         EXPECT_FALSE(map.StopButton->isVisible()) << "the click reached the map under the slot window";
         EXPECT_FALSE(Forms::IsLoaded<VantraForm>());
@@ -103,8 +102,7 @@ TEST_F(ScaledClicksTest, EveryScreensPicturesTakeTheirClicks) {
              return Forms::Find<MyData>()->Image1;
          },
          [] { return !Forms::IsLoaded<MyData>(); }},
-        {"map: start",
-         []() -> QWidget* { return castleMap().StartButton; },
+        {"map: start", []() -> QWidget* { return castleMap().StartButton; },
          [] { return Forms::Find<NewMapForm>()->StopButton->isVisible(); }},
         {"practice: back",
          []() -> QWidget* {

@@ -121,10 +121,10 @@ TEST_F(ScalingTest, OnlyTheSizesThatFitAreOffered) {
         QSize client;
         std::array<bool, 4> offered;  // 1x, 1.5x, 2x, 3x
     } cases[] = {
-        {{1280, 1000}, {true, true, true, false}},   // 1280x1024 less the title bar and the menu
-        {{1920, 1037}, {true, true, true, false}},   // 1920x1080 less the panel, the title bar and the menu
-        {{1920, 1440}, {true, true, true, true}},    {{1000, 760}, {true, true, false, false}},
-        {{959, 760}, {true, false, false, false}},   {{500, 400}, {true, false, false, false}},
+        {{1280, 1000}, {true, true, true, false}},  // 1280x1024 less the title bar and the menu
+        {{1920, 1037}, {true, true, true, false}},  // 1920x1080 less the panel, the title bar and the menu
+        {{1920, 1440}, {true, true, true, true}},  {{1000, 760}, {true, true, false, false}},
+        {{959, 760}, {true, false, false, false}}, {{500, 400}, {true, false, false, false}},
         {{3840, 2160}, {true, true, true, true}},
     };
     for (int16_t choice : {int16_t(300), kScaleFit}) {
