@@ -2,8 +2,17 @@
 // at every level in virtual time, and a campaign is run many times over from
 // the duels' results. Writes a Markdown report and a plot; changes no rule.
 //
-//   bench_balance OUT_DIR [DUELS_PER_OPPONENT] [SEED]
+//   bench_balance OUT_DIR [SEED] [JOBS]
 //   bench_balance --stage LEVEL STAGE [DUELS] [SEED]   (one stage's table, for checks)
+//   bench_balance --cell LEVEL STAGE RATE SEED         (one cell's duels, for the report)
+//
+// A cell is one stage at one level and one mash rate. Its duels are played
+// in rounds of one duel against each of the stage's opponents until the 95 %
+// Wilson interval of its win rate is at most 10 points wide (+-5), so a rate
+// near one half gets its ~385 duels and a rate near 100 % far fewer. Each cell
+// is played by a process of its own, JOBS (the cores) at a time; a cell's
+// duels are its seed's alone, so the report does not depend on the order the
+// cells finish in.
 #include "app/forms.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
@@ -19,16 +28,24 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -165,6 +182,9 @@ Duel PlayOne(int level, const Opponent& o, int rate, uint64_t seed) {
     const campaign::Strength s =
         campaign::HandOverStrength(static_cast<int16_t>(level), static_cast<int16_t>(o.stage), o.position);
     StartDuel(QStringLiteral("相手"), static_cast<int16_t>(o.face), s.x, s.y, s.z, campaign::DuelMusicFor(o.stage));
+    // Nobody looks at the table: it is never painted, which halves the cost of
+    // a duel and changes nothing the player or the rules see.
+    Forms::Find<VantraForm>()->setUpdatesEnabled(false);
     HumanPlayer player(*Forms::Find<VantraForm>(), rate, seed * 7919 + 1);
     time.waitUntil([] { return !Forms::IsLoaded<VantraForm>(); });
     time.advance(0);
@@ -181,15 +201,118 @@ Duel PlayOne(int level, const Opponent& o, int rate, uint64_t seed) {
 using Key = std::tuple<int, int, int, int>;
 using Results = std::map<Key, std::vector<Duel>>;
 
+uint64_t DuelSeed(uint64_t seed, int level, const Opponent& o, int rate, int i) {
+    return seed ^ (static_cast<uint64_t>(level) << 40) ^ (static_cast<uint64_t>(o.stage) << 32) ^
+           (static_cast<uint64_t>(o.position) << 24) ^ (static_cast<uint64_t>(rate) << 16) ^ static_cast<uint64_t>(i);
+}
+
 void PlayStage(int level, int stage, int duels, uint64_t seed, Results& into) {
     for (const Opponent& o : Opponents(stage))
         for (int rate : kRates)
-            for (int i = 0; i < duels; ++i) {
-                const uint64_t s = seed ^ (static_cast<uint64_t>(level) << 40) ^ (static_cast<uint64_t>(stage) << 32) ^
-                                   (static_cast<uint64_t>(o.position) << 24) ^ (static_cast<uint64_t>(rate) << 16) ^
-                                   static_cast<uint64_t>(i);
-                into[{level, stage, o.position, rate}].push_back(PlayOne(level, o, rate, s));
+            for (int i = 0; i < duels; ++i)
+                into[{level, stage, o.position, rate}].push_back(
+                    PlayOne(level, o, rate, DuelSeed(seed, level, o, rate, i)));
+}
+
+// The 95 % Wilson score interval of `wins` out of `n`, as fractions.
+struct Interval {
+    double low = 0, high = 1;
+};
+Interval Wilson(int wins, int n) {
+    if (n <= 0) return {};
+    constexpr double z = 1.959963984540054;
+    const double p = static_cast<double>(wins) / n, z2n = z * z / n;
+    const double centre = (p + z2n / 2) / (1 + z2n);
+    const double half = z / (1 + z2n) * std::sqrt(p * (1 - p) / n + z2n / (4.0 * n));
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+// At least this many duels in a cell before its interval may end it, so a
+// lucky first streak does not; at most this many, so nothing runs away.
+constexpr int kMinCellDuels = 40, kMaxCellDuels = 2000;
+constexpr double kMaxHalfWidth = 0.05;
+
+// Plays one cell's rounds until its interval is narrow enough.
+void PlayCell(int level, int stage, int rate, uint64_t seed, Results& into) {
+    const std::vector<Opponent> foes = Opponents(stage);
+    int duels = 0, wins = 0;
+    for (int i = 0; duels < kMaxCellDuels; ++i) {
+        for (const Opponent& o : foes) {
+            const Duel d = PlayOne(level, o, rate, DuelSeed(seed, level, o, rate, i));
+            into[{level, stage, o.position, rate}].push_back(d);
+            ++duels;
+            wins += d.won;
+        }
+        const Interval w = Wilson(wins, duels);
+        if (duels >= kMinCellDuels && (w.high - w.low) / 2 <= kMaxHalfWidth) break;
+    }
+}
+
+void PrintDuels(const Results& r) {
+    for (const auto& [k, ds] : r)
+        for (const Duel& d : ds)
+            std::printf("%d %d %d %d: %s %d %.3f %d %d\n", std::get<0>(k), std::get<1>(k), std::get<2>(k),
+                        std::get<3>(k), d.won ? "won" : "lost", d.score, d.seconds, d.contests, d.contestsWon);
+}
+
+// Reads what PrintDuels wrote back; false at a line it does not know.
+bool ReadDuels(const QByteArray& text, Results& into) {
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.trimmed().isEmpty()) continue;
+        int level = 0, stage = 0, position = 0, rate = 0, score = 0, contests = 0, contestsWon = 0;
+        double seconds = 0;
+        char outcome[8] = {};
+        if (std::sscanf(line.constData(), "%d %d %d %d: %7s %d %lf %d %d", &level, &stage, &position, &rate, outcome,
+                        &score, &seconds, &contests, &contestsWon) != 9)
+            return false;
+        into[{level, stage, position, rate}].push_back(
+            {std::strcmp(outcome, "won") == 0, score, seconds, contests, contestsWon});
+    }
+    return true;
+}
+
+struct Cell {
+    int level, stage, rate;
+};
+
+// Plays every cell, each in a process of its own, `jobs` at a time. The
+// largest stages go first, so no long cell is left to run alone at the end.
+bool PlayCells(std::vector<Cell> cells, uint64_t seed, int jobs, Results& into) {
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+        return Opponents(a.stage).size() * a.level > Opponents(b.stage).size() * b.level;
+    });
+    const QString self = QCoreApplication::applicationFilePath();
+    size_t next = 0, done = 0;
+    bool ok = true;
+    QEventLoop loop;
+    std::function<void()> startNext = [&] {
+        if (next >= cells.size()) return;
+        const Cell c = cells[next++];
+        auto* p = new QProcess(&loop);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        auto* out = new QByteArray;
+        QObject::connect(p, &QProcess::readyReadStandardOutput, p,
+                         [p, out] { out->append(p->readAllStandardOutput()); });
+        QObject::connect(p, &QProcess::finished, p, [&, p, out, c](int code, QProcess::ExitStatus status) {
+            out->append(p->readAllStandardOutput());
+            if (status != QProcess::NormalExit || code != 0 || !ReadDuels(*out, into)) {
+                std::fprintf(stderr, "cell level %d stage %d rate %d failed\n", c.level, c.stage, c.rate);
+                ok = false;
             }
+            delete out;
+            p->deleteLater();
+            std::fprintf(stderr, "# %zu/%zu cells (level %d stage %d at %d/s)\n", ++done, cells.size(), c.level,
+                         c.stage, c.rate);
+            if (done == cells.size()) loop.quit();
+            startNext();
+        });
+        p->start(self, {QStringLiteral("--cell"), QString::number(c.level), QString::number(c.stage),
+                        QString::number(c.rate), QString::number(seed)});
+    };
+    if (cells.empty()) return true;
+    for (int i = 0; i < jobs; ++i) startNext();
+    loop.exec();
+    return ok;
 }
 
 // A whole run, drawn from the duels played: the roulette's choice of
@@ -232,6 +355,7 @@ bool RunCampaign(int level, int rate, const Results& r, std::mt19937_64& rng) {
 struct Summary {
     int duels = 0, wins = 0, contests = 0, contestsWon = 0;
     double seconds = 0;
+    Interval won() const { return Wilson(wins, duels); }
 };
 
 Summary Sum(const Results& r, int level, int stage, int rate) {
@@ -251,6 +375,16 @@ Summary Sum(const Results& r, int level, int stage, int rate) {
 
 QString Pct(int part, int whole) {
     return whole ? QString::number(100.0 * part / whole, 'f', 0) + QStringLiteral(" %") : QStringLiteral("–");
+}
+
+// A win rate with its interval: "91 % (87–94)".
+QString PctWithin(int part, int whole, int decimals = 0) {
+    if (!whole) return QStringLiteral("–");
+    const Interval w = Wilson(part, whole);
+    return QStringLiteral("%1 % (%2–%3)")
+        .arg(100.0 * part / whole, 0, 'f', decimals)
+        .arg(100.0 * w.low, 0, 'f', decimals)
+        .arg(100.0 * w.high, 0, 'f', decimals);
 }
 
 void Plot(const Results& r, const std::vector<int>& stages, const QString& path) {
@@ -280,9 +414,14 @@ void Plot(const Results& r, const std::vector<int>& stages, const QString& path)
         QPoint last;
         for (size_t i = 0; i < stages.size(); ++i) {
             const Summary s = Sum(r, level, stages[i], 0);
-            const QPoint pt(x(i), top + ph - static_cast<int>(ph * (s.duels ? double(s.wins) / s.duels : 0)));
+            const auto y = [&](double rate) { return top + ph - static_cast<int>(ph * rate); };
+            const QPoint pt(x(i), y(s.duels ? double(s.wins) / s.duels : 0));
             if (i) p.drawLine(last, pt);
             p.drawEllipse(pt, 3, 3);
+            // The 95 % interval, a little to the side so the levels' bars do not hide each other.
+            const Interval w = s.won();
+            const int bx = pt.x() + (level - 2) * 5;
+            p.drawLine(bx, y(w.low), bx, y(w.high));
             last = pt;
         }
         // The legend sits low, where no stage is ever that hard.
@@ -294,9 +433,11 @@ void Plot(const Results& r, const std::vector<int>& stages, const QString& path)
 }
 
 // Off screen, every duel window's raise() is refused with a warning: some
-// thousand lines a run that say nothing about the balance.
+// thousand lines a run that say nothing about the balance. So is the note
+// about the runtime folder, once from each cell's process.
 void QuietAboutRaise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains(QStringLiteral("does not support raise()"))) return;
+    if (text.contains(QStringLiteral("does not support raise()")) || text.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        return;
     std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, text)));
 }
 
@@ -319,52 +460,74 @@ int main(int argc, char** argv) {
         const uint64_t seed = args.size() > 5 ? args[5].toULongLong() : 1;
         Results r;
         PlayStage(level, stage, duels, seed, r);
-        for (const auto& [k, ds] : r)
-            for (const Duel& d : ds)
-                std::printf("%d %d %d %d: %s %d %.3f %d %d\n", std::get<0>(k), std::get<1>(k), std::get<2>(k),
-                            std::get<3>(k), d.won ? "won" : "lost", d.score, d.seconds, d.contests, d.contestsWon);
+        PrintDuels(r);
+        return 0;
+    }
+    if (args.size() >= 6 && args[1] == QStringLiteral("--cell")) {
+        Results r;
+        PlayCell(args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toULongLong(), r);
+        PrintDuels(r);
         return 0;
     }
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_balance OUT_DIR [DUELS_PER_OPPONENT] [SEED]\n");
+        std::fprintf(stderr, "usage: bench_balance OUT_DIR [SEED] [JOBS]\n");
         return 2;
     }
-    const int duels = args.size() > 2 ? args[2].toInt() : 10;
-    const uint64_t seed = args.size() > 3 ? args[3].toULongLong() : 20261210;
+    const uint64_t seed = args.size() > 2 ? args[2].toULongLong() : 20261210;
+    const int jobs = std::max(1, args.size() > 3 ? args[3].toInt() : QThread::idealThreadCount());
     const std::vector<int> stages = DuelStages();
-    Results r;
+    std::vector<Cell> cells;
     for (int level = 1; level <= 3; ++level)
-        for (int stage : stages) {
-            PlayStage(level, stage, duels, seed, r);
-            std::fprintf(stderr, "# level %d stage %d done\n", level, stage);
-        }
+        for (int stage : stages)
+            for (int rate : kRates) cells.push_back({level, stage, rate});
+    Results r;
+    if (!PlayCells(cells, seed, jobs, r)) return 1;
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    std::fprintf(stderr, "cells' processor time: %.0f s user, %.0f s system\n",
+                 static_cast<double>(children.ru_utime.tv_sec) + children.ru_utime.tv_usec / 1e6,
+                 static_cast<double>(children.ru_stime.tv_sec) + children.ru_stime.tv_usec / 1e6);
 
     QString md;
     md += QStringLiteral("# Balance report\n\n");
+    int totalDuels = 0;
+    for (const auto& [k, ds] : r) totalDuels += static_cast<int>(ds.size());
     md += QStringLiteral(
-              "Written by `scripts/balance` (seed %1, %2 duels per opponent and mash rate). Scripted players "
+              "Written by `scripts/balance` (seed %1, %2 duels). Scripted players "
               "on the keyboard look at the table for 250–450 ms before each move, press the keys of a move "
               "80–280 ms apart, and hammer a contest at 6, 10 or 15 hits a second. Every duel runs in virtual "
               "time against the opponent's values as a campaign hands them over. A duel's length runs from "
               "its start to its hand-back, countdown and result included; a contest counts as won when the "
-              "player's bar was ahead at the player's last look before the contest closed.\n\n")
+              "player's bar was ahead at the player's last look before the contest closed.\n\n"
+              "Each win rate is followed by its 95 % Wilson interval. A stage at one level and one mash rate "
+              "is played in rounds of one duel against each of its opponents, at least %3 duels, until that "
+              "interval is at most %4 points wide (±%5): a rate near one half takes about 385 duels, a rate "
+              "near 100 % under a hundred. The duels column gives the count at 6, 10 and 15 hits a second. "
+              "Stopping once the interval is narrow makes the intervals a little less sure than 95 %; a rate "
+              "that changes by more than its interval from one report to the next is a change in the game.\n\n")
               .arg(seed)
-              .arg(duels);
+              .arg(totalDuels)
+              .arg(kMinCellDuels)
+              .arg(qRound(200 * kMaxHalfWidth))
+              .arg(qRound(100 * kMaxHalfWidth));
     md += QStringLiteral("![Win rate by stage](balance.png)\n\n");
     for (int level = 1; level <= 3; ++level) {
         md += QStringLiteral("## Level %1 (%2)\n\n").arg(level).arg(QString::fromUtf8(campaign::LevelName(level)));
         md += QStringLiteral(
-            "| stage | duels | won (6/s) | won (10/s) | won (15/s) | won (all) | mean length | contests per duel "
+            "| stage | won (6/s) | won (10/s) | won (15/s) | won (all) | duels | mean length | contests per duel "
             "| contests won |\n|---|---|---|---|---|---|---|---|---|\n");
         for (int stage : stages) {
             const Summary all = Sum(r, level, stage, 0);
-            md += QStringLiteral("| %1 | %2 |").arg(stage).arg(all.duels);
+            md += QStringLiteral("| %1 |").arg(stage);
+            QStringList counts;
             for (int rate : kRates) {
                 const Summary s = Sum(r, level, stage, rate);
-                md += QStringLiteral(" %1 |").arg(Pct(s.wins, s.duels));
+                md += QStringLiteral(" %1 |").arg(PctWithin(s.wins, s.duels));
+                counts << QString::number(s.duels);
             }
-            md += QStringLiteral(" %1 | %2 s | %3 | %4 |\n")
-                      .arg(Pct(all.wins, all.duels))
+            md += QStringLiteral(" %1 | %2 | %3 s | %4 | %5 |\n")
+                      .arg(PctWithin(all.wins, all.duels))
+                      .arg(counts.join(QStringLiteral(" · ")))
                       .arg(all.duels ? all.seconds / all.duels : 0, 0, 'f', 0)
                       .arg(all.duels ? double(all.contests) / all.duels : 0, 0, 'f', 1)
                       .arg(Pct(all.contestsWon, all.contests));
@@ -374,7 +537,8 @@ int main(int argc, char** argv) {
     const int runs = 2000;
     md += QStringLiteral(
               "## Whole campaigns\n\nHow often a run from stage 1 reaches the ending, out of %1 runs per level "
-              "and player, each duel of a run drawn from the duels above against the same opponent: the "
+              "and player (with the runs' own 95 % interval), each duel of a run drawn from the duels above "
+              "against the same opponent: the "
               "roulette picks among the opponents left, a lost duel costs that opponent, a first-castle "
               "stage is cleared by its clear points, a new-castle stage by a win.\n\n"
               "| level | 6 hits/s | 10 hits/s | 15 hits/s |\n|---|---|---|---|\n")
@@ -385,7 +549,7 @@ int main(int argc, char** argv) {
         for (int rate : kRates) {
             int finished = 0;
             for (int i = 0; i < runs; ++i) finished += RunCampaign(level, rate, r, rng);
-            md += QStringLiteral(" %1 |").arg(QString::number(100.0 * finished / runs, 'f', 1) + QStringLiteral(" %"));
+            md += QStringLiteral(" %1 |").arg(PctWithin(finished, runs, 1));
         }
         md += QStringLiteral("\n");
     }

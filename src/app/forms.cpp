@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <cmath>
@@ -53,6 +54,25 @@ ScreenWatch& screenWatch() {
     static ScreenWatch* w = new ScreenWatch();
     return *w;
 }
+
+// A screen inside the view. On its own window a press is the screen's
+// wherever it lands: the widget pressed hears the release, whether or not it
+// took the press. The scene instead passes an ignored press on to the items
+// below (another screen's button under the slot window) and then sends the
+// release to nobody, so a label that only listens for its release never heard
+// its click. Taking every press for the screen gives back the window's rules
+// to every label and picture of every screen at once.
+class ScreenProxy : public QGraphicsProxyWidget {
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
+        QGraphicsProxyWidget::mousePressEvent(e);
+        e->accept();
+    }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* e) override {
+        QGraphicsProxyWidget::mouseDoubleClickEvent(e);
+        e->accept();
+    }
+};
 
 // The view over the client area that draws the screens at the factor. Its
 // background is left unpainted, so the backdrop shows where no screen is.
@@ -106,7 +126,9 @@ void hostScreen(GameForm* form) {
             placeView();
         }
         form->setParent(nullptr);
-        QGraphicsProxyWidget* p = sc.view->scene()->addWidget(form);
+        auto* p = new ScreenProxy();
+        p->setWidget(form);
+        sc.view->scene()->addItem(p);
         p->setZValue(sc.nextZ++);
         sc.view->show();
         sc.view->raise();

@@ -8,20 +8,22 @@ const QString kOption = QStringLiteral("Option");
 const QString kScaleKey = QStringLiteral("Scale");
 }  // namespace
 
+bool ScaleFits(int16_t step, QSize client) {
+    // Whole pixels: a screen one pixel too large would lose its edge.
+    return step == kScaleSteps.front() || (kLargestScreen.width() * step <= client.width() * 100 &&
+                                           kLargestScreen.height() * step <= client.height() * 100);
+}
+
 int16_t FitScalePercent(QSize client) {
     int16_t best = kScaleSteps.front();
-    for (int16_t step : kScaleSteps) {
-        // Whole pixels: a screen one pixel too large would lose its edge.
-        if (kLargestScreen.width() * step <= client.width() * 100 &&
-            kLargestScreen.height() * step <= client.height() * 100)
-            best = step;
-    }
+    for (int16_t step : kScaleSteps)
+        if (ScaleFits(step, client)) best = step;
     return best;
 }
 
 int16_t EffectiveScalePercent(int16_t choice, QSize client) {
     for (int16_t step : kScaleSteps)
-        if (choice == step) return step;
+        if (choice == step && ScaleFits(step, client)) return step;
     return FitScalePercent(client);
 }
 

@@ -18,10 +18,17 @@ inline constexpr QSize kLargestScreen{640, 480};
 inline constexpr std::array<int16_t, 4> kScaleSteps{100, 150, 200, 300};
 inline constexpr int16_t kScaleFit = 0;
 
+// Whether the largest screen drawn at `step` fits in `client`. 100 always
+// does: there is nothing smaller to offer.
+bool ScaleFits(int16_t step, QSize client);
 // The largest step at which the largest screen fits in `client`; 100 when even
 // that does not fit.
 int16_t FitScalePercent(QSize client);
 // The size in percent that `choice` (a step or kScaleFit) gives in `client`.
+// A chosen step that does not fit gives the largest that does: a screen cut
+// off at the window's edge may hide the very button that ends it (the
+// title's 終了 at 3x on a 1920x1080 screen). The choice itself is kept, and
+// applies again once the window is large enough.
 int16_t EffectiveScalePercent(int16_t choice, QSize client);
 
 // The stored text of a choice: "Fit", "1", "1.5", "2" or "3".

@@ -69,8 +69,6 @@ bool MapOptionKey(QWidget& map, QKeyEvent* e, MapButton& quit) {
     }
 }
 
-// Taking the press makes this widget the one that hears the release: on a
-// scaled screen the graphics view hands the release to whoever took the press.
 HighlightFrame::HighlightFrame(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();

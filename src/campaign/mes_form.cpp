@@ -306,7 +306,7 @@ void MesForm::keyPressEvent(QKeyEvent* e) {
         if (e->key() == Qt::Key_Y) return Label3_Click(0);
         if (e->key() == Qt::Key_N) return Label3_Click(1);
     }
-    Form_KeyDown();
+    if (look::keys::IsAnyKey(*e)) Form_KeyDown();
 }
 
 void MesForm::showEvent(QShowEvent* e) {

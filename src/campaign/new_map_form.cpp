@@ -340,6 +340,7 @@ void NewMapForm::keyPressEvent(QKeyEvent* e) {
     // key that started the roulette does not stop it at once.
     if (e->isAutoRepeat()) return;
     if (MapOptionKey(*this, e, *QuitButton)) return;
+    if (!look::keys::IsAnyKey(*e)) return GameForm::keyPressEvent(e);
     Form_KeyDown();
 }
 

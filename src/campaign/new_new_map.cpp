@@ -164,6 +164,7 @@ void NewNewMap::Form_KeyDown() {
 void NewNewMap::keyPressEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     if (MapOptionKey(*this, e, *QuitButton)) return;
+    if (!look::keys::IsAnyKey(*e)) return GameForm::keyPressEvent(e);
     Form_KeyDown();
 }
 

@@ -11,12 +11,6 @@ KeyButton::KeyButton(QWidget* parent) : QWidget(parent) {
     look::keys::FollowOption(*this);
 }
 
-// Taking the press makes this widget the one that hears the release: on a
-// scaled screen the graphics view hands the release to whoever took the press.
-void KeyButton::mousePressEvent(QMouseEvent* e) {
-    e->accept();
-}
-
 void KeyButton::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
 }

@@ -153,6 +153,36 @@ void Offer(QWidget& button) {
         button.setFocus(Qt::OtherFocusReason);
 }
 
+bool IsAnyKey(const QKeyEvent& e) {
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (e.key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_Mode_switch:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+        // The Japanese keyboard's input-mode keys switch the input method,
+        // like a lock key.
+        case Qt::Key_Zenkaku_Hankaku:
+        case Qt::Key_Hiragana_Katakana:
+        case Qt::Key_Eisu_toggle:
+        case Qt::Key_Kanji:
+        case Qt::Key_unknown:
+        case 0:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool ButtonKey(QWidget& button, QKeyEvent* e) {
     if (!KeyboardAccess || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         e->ignore();

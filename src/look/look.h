@@ -56,6 +56,12 @@ void Offer(QWidget& button);
 // Marks `button` as its window's cancel: with the option on, Escape on any
 // picture button beside it presses it.
 void SetCancel(QWidget& button);
+// Whether a key press is "a key" to a window that answers any key (the maps'
+// start and stop, a message, a scene that any key skips): a modifier or a
+// lock key alone is not, nor is a key held with Ctrl, Alt or Meta, which is
+// meant for the menu or the desktop (Ctrl+O must open the load window only,
+// not also start the roulette under it). Shift and the keypad count as keys.
+bool IsAnyKey(const QKeyEvent& e);
 // The focus mark: a dotted crimson rim just inside `r`.
 void PaintFocus(QPainter& p, const QRectF& r);
 }  // namespace look::keys

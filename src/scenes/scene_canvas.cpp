@@ -116,10 +116,6 @@ void SceneCanvas::paintEvent(QPaintEvent* e) {
     p.drawImage(QRectF(r), image_, QRectF(QPointF(r.topLeft()) * ratio_, QSizeF(r.size()) * ratio_));
 }
 
-void SceneCanvas::mousePressEvent(QMouseEvent* e) {
-    e->accept();
-}
-
 void SceneCanvas::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
     if (rect().contains(e->position().toPoint())) Q_EMIT clicked();

@@ -1,6 +1,7 @@
 #include "scenes/scene_form.h"
 
 #include "app/state.h"
+#include "look/look.h"
 #include "media/data_files.h"
 #include "media/pictures.h"
 #include "platform/program_folder.h"
@@ -24,10 +25,6 @@ const SceneStep* FindSceneStep(const SceneScript& script, int32_t step) {
 }
 
 SceneLabel::SceneLabel(QWidget* parent) : QLabel(parent) {}
-
-void SceneLabel::mousePressEvent(QMouseEvent* e) {
-    e->accept();
-}
 
 void SceneLabel::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
@@ -163,17 +160,13 @@ void SceneForm::resizeEvent(QResizeEvent*) {
     Form_Resize();
 }
 
-void SceneForm::mousePressEvent(QMouseEvent* e) {
-    e->accept();
-}
-
 void SceneForm::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
     if (skipOnFormClick) Skip();
 }
 
 void SceneForm::keyPressEvent(QKeyEvent* e) {
-    if (skipOnKey) {
+    if (skipOnKey && look::keys::IsAnyKey(*e)) {
         e->accept();
         Skip();
         return;

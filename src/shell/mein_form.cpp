@@ -248,6 +248,10 @@ void MeinForm::Form_Resize() {
 
 void MeinForm::ApplyScale() {
     Forms::setScale(EffectiveScalePercent(ScreenScale, Client->size()) / 100.0);
+    // Only the sizes at which the screens fit the window are offered; the
+    // stored choice stays ticked while the window is too small for it.
+    for (size_t i = 0; i < kScaleSteps.size(); ++i)
+        if (mnuScale[i]) mnuScale[i]->setEnabled(ScaleFits(kScaleSteps[i], Client->size()));
 }
 
 void MeinForm::mnuScale_Click(int16_t choice) {

@@ -20,8 +20,26 @@ TEST(ScreenScale, FitPicksTheLargestStepThatHoldsTheLargestScreen) {
         EXPECT_EQ(FitScalePercent(c.client), c.percent) << c.client.width() << "x" << c.client.height();
         EXPECT_EQ(EffectiveScalePercent(kScaleFit, c.client), c.percent);
     }
-    // A chosen size is kept even where the screen does not fit: the player asked for it.
-    EXPECT_EQ(EffectiveScalePercent(300, QSize(640, 480)), 300);
+}
+
+// A chosen size that does not fit the client area gives the largest that
+// does, so no screen is ever cut off at the window's edge.
+TEST(ScreenScale, AChosenSizeThatDoesNotFitFallsBackToTheLargestThatDoes) {
+    const struct {
+        QSize client;
+        int16_t choice, percent;
+    } cases[] = {
+        {{1280, 1000}, 300, 200},  // 1280x1024 less the title bar and the menu
+        {{1920, 1037}, 300, 200},  // 1920x1080 less the panel, the title bar and the menu
+        {{1920, 1440}, 300, 300}, {{1280, 1000}, 200, 200}, {{1279, 1000}, 200, 150},
+        {{1000, 760}, 150, 150},  {{640, 480}, 300, 100},   {{500, 400}, 150, 100},
+        {{500, 400}, 100, 100},   {{3840, 2160}, 100, 100}, {{3840, 2160}, 150, 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.client.width() << "x" << c.client.height() << ", chosen " << c.choice);
+        EXPECT_EQ(EffectiveScalePercent(c.choice, c.client), c.percent);
+        EXPECT_EQ(ScaleFits(c.choice, c.client), c.choice == c.percent);
+    }
 }
 
 TEST(ScreenScale, StoredTexts) {

@@ -3,6 +3,7 @@
 // questions. On, Tab and the arrows go round the shown buttons, Enter or
 // Space presses the one with the focus, Escape asks to quit, and Y or N answer.
 #include "campaign/campaign_window_test.h"
+#include "campaign/game_data.h"
 #include "campaign/new_map_form.h"
 #include "campaign/new_new_map.h"
 #include "duel/vantra_form.h"
@@ -237,6 +238,95 @@ TEST_F(MapKeysTest, OnTheKeysReachTheMapThroughTheScalingView) {
     EXPECT_TRUE(map.StopButton->isVisible());
     EXPECT_EQ(map.focusWidget(), map.StopButton);
     Forms::setScale(1);
+}
+
+// A stroke as the window system delivers it: the modifiers' own presses
+// first, then the key, which the menu takes when it is one of its shortcuts.
+void Stroke(QWidget* screen, int k, Qt::KeyboardModifiers mods) {
+    QWidget* win = screen->window();
+    auto target = [win, screen] { return win->focusWidget() ? win->focusWidget() : screen; };
+    const std::pair<Qt::KeyboardModifier, int> modifiers[] = {
+        {Qt::ControlModifier, Qt::Key_Control}, {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::AltModifier, Qt::Key_Alt}};
+    for (const auto& [m, key] : modifiers)
+        if ((mods & m) && k != key) ui::KeyPress(target(), key, mods);
+    if (!ui::ShortcutKey(target(), k, mods)) ui::KeyPress(target(), k, mods);
+    ui::KeyRelease(target(), k, mods);
+}
+
+// A modifier alone and a menu's shortcut are not the map's key, with the
+// keyboard option off or on: Ctrl+O opens the load window over a map that
+// still waits, and Ctrl+S with one opponent left asks about saving instead of
+// starting that duel. An ordinary key, with Shift or on the keypad, still
+// starts the roulette.
+TEST_F(MapKeysTest, ModifiersAndMenuShortcutsDoNotStartTheRoulette) {
+    enum Then { Waits, Starts, LoadWindow, SaveQuestion };
+    const struct {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers mods;
+        Then then;
+    } cases[] = {
+        {"Ctrl", Qt::Key_Control, Qt::ControlModifier, Waits},
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier, Waits},
+        {"Alt", Qt::Key_Alt, Qt::AltModifier, Waits},
+        {"Meta", Qt::Key_Meta, Qt::MetaModifier, Waits},
+        {"Caps Lock", Qt::Key_CapsLock, Qt::NoModifier, Waits},
+        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, LoadWindow},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, SaveQuestion},
+        {"Ctrl+K, no shortcut", Qt::Key_K, Qt::ControlModifier, Waits},
+        {"A", Qt::Key_A, Qt::NoModifier, Starts},
+        {"Shift+A", Qt::Key_A, Qt::ShiftModifier, Starts},
+        {"keypad 5", Qt::Key_5, Qt::KeypadModifier, Starts},
+    };
+    MeinForm& main = Forms::Get<MeinForm>();
+    main.show();
+    for (bool option : {false, true})
+        for (bool lastOne : {false, true})
+            for (const auto& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.what << (option ? ", option on" : ", option off")
+                                                << (lastOne ? ", one opponent left" : ""));
+                KeyboardAccess = option;
+                ShellTest::questions.clear();
+                NewMapForm* m = &firstCastle();
+                if (lastOne) {
+                    // A start there is that duel at once.
+                    FoeLeft = {false, false, false, false, false, false, true};
+                    m->Unload();
+                    ShowNewMap();
+                    m = Forms::Find<NewMapForm>();
+                }
+                ASSERT_NE(m, nullptr);
+                if (c.then == SaveQuestion) answerAfter(50, false);
+                Stroke(m, c.key, c.mods);
+                advance(100);
+                const bool started =
+                    Forms::IsLoaded<VantraForm>() || (Forms::IsLoaded<NewMapForm>() && m->StopButton->isVisible());
+                EXPECT_EQ(started, c.then == Starts);
+                EXPECT_EQ(Forms::IsLoaded<GameData>(), c.then == LoadWindow);
+                EXPECT_EQ(ShellTest::questions.size(), c.then == SaveQuestion ? 1u : 0u);
+                if (c.then != Starts) {
+                    // Nothing runs on behind the window or the question.
+                    advance(3000);
+                    EXPECT_FALSE(Forms::IsLoaded<VantraForm>());
+                    EXPECT_TRUE(Forms::IsLoaded<NewMapForm>());
+                }
+                Forms::discardAll();
+                advance(1);
+                Forms::Get<MeinForm>().show();
+            }
+}
+
+TEST_F(MapKeysTest, ABareCtrlDoesNotStartTheNewCastlesDuel) {
+    Forms::Get<MeinForm>().show();
+    NewNewMap& map = newCastle();
+    advance(3000);  // the briefing closes by itself
+    ASSERT_TRUE(map.StartButton->isVisible());
+    Stroke(&map, Qt::Key_Control, Qt::ControlModifier);
+    advance(3000);
+    EXPECT_FALSE(Forms::IsLoaded<VantraForm>());
+    Stroke(&map, Qt::Key_A, Qt::NoModifier);
+    advance(100);
+    EXPECT_TRUE(Forms::IsLoaded<VantraForm>()) << "an ordinary key still starts it";
 }
 
 TEST_F(MapKeysTest, OnTheNewCastleTakesEscapeAndEnter) {

@@ -226,6 +226,33 @@ TEST_F(MesFormTest, KeysAnswerAQuestionOnlyWithTheKeyboardOption) {
     }
 }
 
+// A message that any key closes is not closed by a modifier alone or by a
+// chord meant for the menu.
+TEST_F(MesFormTest, AModifierOrAChordDoesNotCloseAMessage) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool closes;
+    } cases[] = {
+        {Qt::Key_Control, Qt::ControlModifier, false}, {Qt::Key_Shift, Qt::ShiftModifier, false},
+        {Qt::Key_Alt, Qt::AltModifier, false},         {Qt::Key_CapsLock, Qt::NoModifier, false},
+        {Qt::Key_O, Qt::ControlModifier, false},       {Qt::Key_A, Qt::NoModifier, true},
+        {Qt::Key_A, Qt::ShiftModifier, true},
+    };
+    MesTime = 100;
+    for (int16_t mode : {kOk, kTimed})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", key " << c.key << ", mods " << c.mods);
+            bool closed = false;
+            onWindow(10, [&](MesForm& f) { ui::KeyPress(&f, c.key, c.mods); });
+            time->after(50, [&] { closed = !Forms::IsLoaded<MesForm>(); });
+            discardAfter(60);
+            show(mode);
+            advance(100);
+            EXPECT_EQ(closed, c.closes);
+        }
+}
+
 TEST_F(MesFormTest, QuestionWaitsWithoutTimer) {
     MesTime = 3;
     bool stillOpen = false;

@@ -176,6 +176,31 @@ TEST_F(OpeningTest, AKeyOrClickSkipsStraightToTheTitle) {
     }
 }
 
+// Any key skips the opening, but a modifier alone or a chord meant for the
+// menu is not a key to it.
+TEST_F(OpeningTest, AModifierOrAChordDoesNotSkip) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool skips;
+    } cases[] = {{Qt::Key_Control, Qt::ControlModifier, false},
+                 {Qt::Key_Shift, Qt::ShiftModifier, false},
+                 {Qt::Key_Alt, Qt::AltModifier, false},
+                 {Qt::Key_K, Qt::ControlModifier, false},
+                 {Qt::Key_A, Qt::ShiftModifier, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << ", mods " << c.mods);
+        QPointer<SceneForm> form(&start());
+        ASSERT_TRUE(nextTick(form, {Forms::Find<OpeningForm>()->OpenTimer1}));
+        time->after(1, [form, c] { ui::KeyPress(form, c.key, c.mods); });
+        advance(2);
+        EXPECT_EQ(!Forms::IsLoaded<OpeningForm>(), c.skips);
+        Forms::discardAll();
+        advance(1);
+        Forms::Get<MeinForm>();
+    }
+}
+
 TEST_F(OpeningTest, ThePrologueTextStandsOutOverTheCity) {
     OpeningForm& f = start();
     QPointer<SceneForm> form(&f);

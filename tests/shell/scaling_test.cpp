@@ -14,6 +14,7 @@
 #include <QGraphicsView>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <array>
 
 namespace {
 
@@ -60,8 +61,7 @@ TEST_F(ScalingTest, FittingFollowsTheClientArea) {
 }
 
 // A click on a plaque of the title, sent where the player sees it on a scaled
-// screen, presses that plaque: the view gives the release to whoever took the
-// press, so a button that lets the press pass never heard its click.
+// screen, presses that plaque, as it does at 1x.
 TEST_F(ScalingTest, ATitleButtonAnswersAClickAtEverySize) {
     MeinForm& m = NormalWindow(QSize(800, 600));
     for (const QSize client : {QSize(1000, 760), QSize(1300, 1000)}) {
@@ -90,9 +90,9 @@ TEST_F(ScalingTest, ATitleButtonAnswersAClickAtEverySize) {
 }
 
 TEST_F(ScalingTest, AChosenSizeIsKeptForTheNextStart) {
-    MeinForm& m = NormalWindow(QSize(800, 600));
+    MeinForm& m = NormalWindow(QSize(1300, 1000));
     m.mnuScale[2]->trigger();
-    EXPECT_EQ(Forms::scale(), 2.0) << "a chosen size is used even where the screens do not fit";
+    EXPECT_EQ(Forms::scale(), 2.0);
     EXPECT_EQ(option("Scale"), QStringLiteral("2"));
     answerAfter(100, true);
     m.mnuEnd->trigger();
@@ -100,12 +100,52 @@ TEST_F(ScalingTest, AChosenSizeIsKeptForTheNextStart) {
     advance(1);
 
     ResetSharedState();
-    MeinForm& again = Forms::Get<MeinForm>();
+    MeinForm& again = NormalWindow(QSize(800, 600));
     EXPECT_EQ(ScreenScale, 200);
     EXPECT_TRUE(again.mnuScale[2]->isChecked());
-    EXPECT_EQ(Forms::scale(), 2.0);
+    EXPECT_EQ(Forms::scale(), 1.0) << "in a window too small for 2x the screens are drawn at the size that fits";
+    again.Client->resize(1300, 1000);
+    EXPECT_EQ(Forms::scale(), 2.0) << "and at the chosen one once it is large enough";
+    EXPECT_EQ(option("Scale"), QStringLiteral("2")) << "the choice is the player's to change";
     again.mnuScaleFit->trigger();
     EXPECT_EQ(option("Scale"), QStringLiteral("Fit"));
+}
+
+// The size menu offers only the sizes at which the screens fit the client
+// area, again after every resize; a chosen size too large for it stays ticked
+// but gives way to the largest that fits.
+TEST_F(ScalingTest, OnlyTheSizesThatFitAreOffered) {
+    MeinForm& m = NormalWindow(QSize(800, 600));
+    Forms::Get<OpenForm>().Show();
+    const struct {
+        QSize client;
+        std::array<bool, 4> offered;  // 1x, 1.5x, 2x, 3x
+    } cases[] = {
+        {{1280, 1000}, {true, true, true, false}},  // 1280x1024 less the title bar and the menu
+        {{1920, 1037}, {true, true, true, false}},  // 1920x1080 less the panel, the title bar and the menu
+        {{1920, 1440}, {true, true, true, true}},  {{1000, 760}, {true, true, false, false}},
+        {{959, 760}, {true, false, false, false}}, {{500, 400}, {true, false, false, false}},
+        {{3840, 2160}, {true, true, true, true}},
+    };
+    for (int16_t choice : {int16_t(300), kScaleFit}) {
+        ScreenScale = choice;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.client.width() << "x" << c.client.height() << ", choice " << choice);
+            m.Client->resize(c.client);
+            for (size_t i = 0; i < kScaleSteps.size(); ++i) EXPECT_EQ(m.mnuScale[i]->isEnabled(), c.offered[i]) << i;
+            EXPECT_TRUE(m.mnuScaleFit->isEnabled());
+            int16_t largest = 100;
+            for (size_t i = 0; i < kScaleSteps.size(); ++i)
+                if (c.offered[i]) largest = kScaleSteps[i];
+            EXPECT_EQ(Forms::scale(), largest / 100.0);
+            // The title, the largest screen, is whole in a window that can hold it at all.
+            if (c.client.width() < kLargestScreen.width() || c.client.height() < kLargestScreen.height()) continue;
+            OpenForm& title = *Forms::Find<OpenForm>();
+            const QPoint bottomRight = Forms::mapToHost(&title, QPointF(title.width(), title.height()));
+            EXPECT_LE(bottomRight.x(), c.client.width());
+            EXPECT_LE(bottomRight.y(), c.client.height());
+        }
+    }
 }
 
 TEST_F(ScalingTest, F11SwitchesFullScreenOnAndOff) {

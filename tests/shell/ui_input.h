@@ -1,6 +1,8 @@
 #pragma once
 // Real input events for window tests: clicks and keys delivered to a widget as
 // the window system would.
+#include "app/forms.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,6 +31,14 @@ inline void WindowSystemClick(QWidget* w, QPoint at) {
                         stamp);
     qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
                         stamp + 1);
+}
+
+// A left click where the player sees `w` (at `at`, else its middle) in the
+// main window: at factors other than 1 it goes through the view that draws
+// the screens, as the player's does, rather than straight to the widget.
+inline void ClickSeen(QWidget* w, QPoint at = QPoint(-1, -1)) {
+    if (at.x() < 0) at = w->rect().center();
+    WindowSystemClick(Forms::host(), Forms::mapToHost(w, QPointF(at)));
 }
 
 // A key press as the window system delivers it: shortcuts first. True when a
