@@ -221,6 +221,12 @@ TEST(ReplayFormat, WritesWhatItReads) {
     EXPECT_EQ(ticks.replay->events[1], (ReplayEvent{4000, 0, ReplayInput::Tick, 0, 0}));
     EXPECT_EQ(ticks.replay->events[2], (ReplayEvent{4001, 0, ReplayInput::Clock, 0, 0}));
     EXPECT_EQ(WriteReplay(*ticks.replay), SoundWithTicks());
+    // A new-castle duel names its opponent's portrait by its resource number.
+    QByteArray newCastle = SoundWithTicks();
+    newCastle.replace("foe 28 ", "foe 85 ");
+    const ReplayRead portrait = ParseReplay(newCastle);
+    ASSERT_TRUE(portrait.replay) << qPrintable(portrait.error);
+    EXPECT_EQ(portrait.replay->face, 85);
     QByteArray crlf = Sound();
     crlf.replace("\n", "\r\n");
     EXPECT_TRUE(ParseReplay(crlf).replay) << "a file that went through another system's editor";
@@ -244,6 +250,7 @@ TEST(ReplayFormat, RefusesNewerDamagedAndForeignFiles) {
         {"ticks run back", "key 5300 44", "key 5300 39", "8 行目"},
         {"card image out of range", "key 5000 40 90 0", "drop 5000 40 11 1", "7 行目"},
         {"face out of range", "foe 28", "foe 29", "4 行目"},
+        {"portrait out of range", "foe 28", "foe 92", "4 行目"},
         {"parameter beyond a byte", "foe 28 50", "foe 28 256", "4 行目"},
         {"key line twice", "device 1\n", "device 1\ndevice 0\n", "6 行目"},
         {"text in a number", "seed 77 0", "seed 7x7 0", "2 行目"},
