@@ -70,6 +70,7 @@ struct DuelStep {
     int16_t stageAfter = 0;
     int32_t pointsAfter = 0;
     bool mapWaiting = false;  // a map waits for the next start
+    QByteArray replay;        // the duel's replay as its file holds it
 };
 
 struct Run {
@@ -151,6 +152,7 @@ inline Run Play(host::VirtualScheduler& time, AutoPlayer::Style style, uint64_t 
         time.advance(1);
         step.won = LastDuelOutcome().won;
         step.score = LastDuelOutcome().score;
+        step.replay = LastReplay;
         step.stageAfter = StageNo;
         step.pointsAfter = TotalPoint;
         step.mapWaiting = Waiting(Forms::Find<NewMapForm>()) || Waiting(Forms::Find<NewNewMap>());
