@@ -45,7 +45,46 @@ protected:
                                                    },
                                                    [rng] { return uint64_t{(*rng)() % 8 == 0 ? 1u : 0u}; }});
     }
+
+    // A duel played live in virtual time by the scripted player against the
+    // computer, on the fixture's seeded draws: the same every time it is played.
+    QByteArray playLive(const AutoPlayer::Style& style, int16_t stage) {
+        InputDevice = style.keyboard ? 1 : 0;
+        StageNo = stage;
+        GameMode = 255;
+        StartDuel(QStringLiteral("試合相手"), 3, 60, 40, 70, 3);
+        GameMode = 0;
+        VantraForm* f = Forms::Find<VantraForm>();
+        EXPECT_NE(f, nullptr);
+        if (!f) return {};
+        AutoPlayer player(*f, style);
+        time->waitUntil([] { return !Forms::IsLoaded<VantraForm>(); });
+        advance(10);
+        return LastReplay;
+    }
 };
+
+// The live duels the recorder kept: the same draws, the same scripted player.
+struct LiveDuel {
+    const char* file;
+    AutoPlayer::Style style;
+    int16_t stage;
+};
+const LiveDuel kLiveDuels[] = {
+    {"live_keys.txt", AutoPlayer::Style{true, 250, 70}, 1},
+    {"live_mouse.txt", AutoPlayer::Style{false, 300, 90}, 12},
+};
+
+TEST_F(ReplayFixtures, TheComputerPlaysARecordedDuelAgainstTheScriptedPlayerExactly) {
+    for (const LiveDuel& d : kLiveDuels) {
+        SCOPED_TRACE(d.file);
+        QFile file(kFixtures + QLatin1Char('/') + QLatin1String(d.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        host::installRandomSource(std::make_unique<host::SeededRandom>(12345));
+        EXPECT_EQ(playLive(d.style, d.stage), file.readAll()) << "every tick, draw and move as before";
+        Forms::discardAll();
+    }
+}
 
 TEST_F(ReplayFixtures, RecordedDuelsPlayBackToTheirRecordedEnd) {
     const Fixture fixtures[] = {
@@ -149,6 +188,13 @@ TEST_F(ReplayFixtures, Recorder) {
         time->setLoad({});
         for (size_t i = 0; i < run.steps.size() && i < 3; ++i)
             keep(QStringLiteral("%1_%2.txt").arg(QLatin1String(c.name)).arg(i + 1), run.steps[i].replay, -1, -1);
+    }
+    for (const LiveDuel& d : kLiveDuels) {
+        Forms::discardAll();
+        host::installRandomSource(std::make_unique<host::SeededRandom>(12345));
+        QFile f(QString::fromLocal8Bit(out) + QLatin1Char('/') + QLatin1String(d.file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(playLive(d.style, d.stage));
     }
     QFile inc(QString::fromLocal8Bit(out) + QStringLiteral("/expected.inc"));
     ASSERT_TRUE(inc.open(QIODevice::WriteOnly));
