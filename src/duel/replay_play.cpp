@@ -46,7 +46,7 @@ public:
     AsRecorded(host::VirtualScheduler& time, const Replay& replay, uint64_t start)
         : time_(time), replay_(replay), start_(start) {
         if (VantraForm* f = Forms::Find<VantraForm>())
-            for (int n = 0; n < kReplayTimers; ++n) f->duelTimer(n)->setHeld(true);
+            for (host::Timer* t : f->match().numberedTimers()) t->setHeld(true);
         scheduleNext();
     }
     // A recorded tick whose timer was not counting: the duel went another way.

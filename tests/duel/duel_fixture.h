@@ -39,15 +39,15 @@ protected:
 
     // Stops the opponent and the stall watch, so the table only changes by hand.
     static void freeze(VantraForm& f) {
-        f.eAvTimer.setEnabled(false);
-        f.eHeadTimer.setEnabled(false);
-        f.AgainTimer.setEnabled(false);
+        f.foe().eAvTimer.setEnabled(false);
+        f.foe().eHeadTimer.setEnabled(false);
+        f.match().AgainTimer.setEnabled(false);
     }
 
     // Lays out the table (positions 1..10, 0 = no card) and lets the picture follow.
     void lay(VantraForm& f, std::initializer_list<int> cards) {
         int i = 1;
-        for (int v : cards) f.SetSlot(i++, static_cast<CardValue>(v));
+        for (int v : cards) f.match().SetSlot(i++, static_cast<CardValue>(v));
         advance(2);
     }
 

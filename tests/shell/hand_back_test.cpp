@@ -125,7 +125,7 @@ TEST_P(QuitWhileADuelEnds, AConfirmedQuitIsTheLastQuestion) {
         return false;
     };
     host::Timer asker(&owner, 50, [&] {
-        if (quitAsked || !duel || !duel->EndTimer.enabled()) return;
+        if (quitAsked || !duel || !duel->match().EndTimer.enabled()) return;
         quitAsked = true;
         Forms::Find<MeinForm>()->close();
     });
