@@ -160,8 +160,8 @@ std::vector<int> DuelStages() {
 Duel PlayOne(int level, const Opponent& o, int rate, uint64_t seed) {
     host::VirtualScheduler time;
     host::installRandomSource(std::make_unique<host::SeededRandom>(seed));
-    StageNo = static_cast<int16_t>(o.stage);
-    GameMode = 0;  // nobody to hand back to: the duel ends with its window
+    // Fought at its stage, handed back to nobody: the duel ends with its window.
+    DuelOpenedBy = DuelOpener{0, static_cast<int16_t>(o.stage), {}};
     const campaign::Strength s =
         campaign::HandOverStrength(static_cast<int16_t>(level), static_cast<int16_t>(o.stage), o.position);
     StartDuel(QStringLiteral("相手"), static_cast<int16_t>(o.face), s.x, s.y, s.z, campaign::DuelMusicFor(o.stage));

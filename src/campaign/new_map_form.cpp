@@ -4,6 +4,7 @@
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "app/wait.h"
+#include "campaign/after_duel.h"
 #include "campaign/roster.h"
 #include "campaign/stage_cast.h"
 #include "campaign/stages.h"
@@ -315,6 +316,7 @@ void NewMapForm::EndFolder() {
     if (stage < kLastCountedStage) MesBox(face, name, FoeLine(face, 0), false, false);
     Unload();
     const campaign::Strength s = campaign::HandOverStrength(level, stage, pos);
+    DuelOpenedBy = DuelOpener{GameMode, stage, campaign::FirstCastleDuelEnd};
     StartDuel(name, face, s.x, s.y, s.z, campaign::DuelMusicFor(stage));
 }
 

@@ -4,6 +4,7 @@
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "app/wait.h"
+#include "campaign/after_duel.h"
 #include "campaign/roster.h"
 #include "campaign/stage_cast.h"
 #include "campaign/stages.h"
@@ -144,6 +145,7 @@ void NewNewMap::EndFolder() {
     const int16_t face = faceResource, level = state.level, stage = state.stage;
     Unload();
     const campaign::Strength s = campaign::HandOverStrength(level, stage, 0);
+    DuelOpenedBy = DuelOpener{GameMode, stage, campaign::NewCastleDuelEnd};
     StartDuel(name, face, s.x, s.y, s.z, campaign::DuelMusicFor(stage));
 }
 

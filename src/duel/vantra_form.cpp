@@ -42,10 +42,10 @@ void VantraForm::Form_Load() {
     match_.Begin(params);
 
     host::ChDirProgram();
-    Image4->setPixmap(LoadResPicture(PortraitResource(StageNo, GameMode, DuelFoeFace)));
+    Image4->setPixmap(LoadResPicture(PortraitResource(DuelOpenedBy.stage, DuelOpenedBy.mode, DuelFoeFace)));
     Label1->setText(DuelFoeName);
 
-    foe_.Begin(params, StageNo > 10);
+    foe_.Begin(params, DuelOpenedBy.stage > 10);
     Label11->setText(QStringLiteral("0分00秒"));
     PlayMusic(DuelMusic);
 }

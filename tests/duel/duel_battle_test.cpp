@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include "app/shared_procedures.h"
+#include "campaign/after_duel.h"
 #include "campaign/mes_form.h"
 #include "duel/battle_rules.h"
 #include "duel_fixture.h"
@@ -381,6 +382,8 @@ TEST_F(EndTest, CampaignRoutesSetTheResult) {
         Forms::discardAll();
         GameMode = c.mode;
         StageNo = c.stage;
+        DuelOpenedBy =
+            DuelOpener{c.mode, c.stage, c.mode == 1 ? campaign::FirstCastleDuelEnd : campaign::NewCastleDuelEnd};
         LevelNo = 1;
         TotalPoint = 100000;
         FoeLeft.fill(false);
@@ -402,6 +405,7 @@ TEST_F(EndTest, CampaignRoutesSetTheResult) {
 TEST_F(EndTest, FirstCastleOpponentSpeaksAfterTheDuel) {
     GameMode = 1;
     StageNo = 3;
+    DuelOpenedBy = DuelOpener{GameMode, StageNo, campaign::FirstCastleDuelEnd};
     FoeBase = 15;
     FoeIndex = 2;
     FoeName = QStringLiteral("歩兵タケル");

@@ -24,6 +24,7 @@ protected:
     // Opens a practice duel and returns its window (still counting down).
     VantraForm& open(int a = 50, int b = 50, int c = 50) {
         GameMode = 255;
+        DuelOpenedBy = DuelOpener{GameMode, StageNo, PracticeDuelEnd};
         StartDuel(GuideLine(), 28, a, b, c, 3);
         VantraForm* f = Forms::Find<VantraForm>();
         EXPECT_NE(f, nullptr);

@@ -183,8 +183,7 @@ TEST_F(DuelTest, PowerUpOnlyInTheNewCastleWithCardsToSpare) {
     };
     const Case cases[] = {{11, 10, true}, {16, 25, true}, {10, 25, false}, {3, 25, false}, {12, 9, false}};
     for (const Case& c : cases) {
-        StageNo = c.stage;
-        GameMode = 2;
+        DuelOpenedBy = DuelOpener{2, c.stage, {}};  // nowhere to hand back to
         StartDuel(QStringLiteral("x"), 72, 50, 50, 50, 3);
         VantraForm& f = *Forms::Find<VantraForm>();
         f.match().StartTimer.setEnabled(false);  // stay before play: only the ticks below run
@@ -208,7 +207,6 @@ TEST_F(DuelTest, PowerUpOnlyInTheNewCastleWithCardsToSpare) {
             EXPECT_EQ(f.Picture1->backColor(), kTableColour);
             EXPECT_FALSE(f.foe().Timer1.enabled());
         }
-        GameMode = 0;  // nowhere to hand back to
         f.Unload();
         advance(1);
     }
@@ -272,12 +270,10 @@ TEST_F(DuelTest, PortraitByStageAndCaller) {
         {12, 255, 28, 91},  // practice after a new-castle game: still the guide, never a card
     };
     for (const Case& c : cases) {
-        StageNo = c.stage;
-        GameMode = c.mode;
+        DuelOpenedBy = DuelOpener{c.mode, c.stage, {}};
         StartDuel(QStringLiteral("x"), c.face, 10, 10, 10, 3);
         VantraForm& f = *Forms::Find<VantraForm>();
         EXPECT_EQ(f.Image4->pixmap().toImage(), LoadResPicture(c.resource).toImage()) << c.resource;
-        GameMode = 0;
         f.Unload();
         advance(1);
     }

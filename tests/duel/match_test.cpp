@@ -1,7 +1,7 @@
 // The match on its own, with no window: two scripted sides send it intents
 // in virtual time and watch it, as any side does.
-#include "duel/battle_rules.h"
 #include "duel/match.h"
+#include "duel/battle_rules.h"
 #include "duel/result_rules.h"
 #include "platform/random.h"
 #include "support/game_test.h"
@@ -16,9 +16,10 @@ namespace {
 class ScriptedSide : public MatchWatcher {
 public:
     ScriptedSide(Match& m, Seat seat, int32_t thinkMs, int32_t hitMs)
-        : match_(m), seat_(seat), think_(nullptr, thinkMs, [this] { Move(); }), hit_(nullptr, hitMs, [this] {
-              match_.hit(seat_);
-          }) {
+        : match_(m),
+          seat_(seat),
+          think_(nullptr, thinkMs, [this] { Move(); }),
+          hit_(nullptr, hitMs, [this] { match_.hit(seat_); }) {
         m.watch(this);
     }
     bool still = false;

@@ -50,10 +50,8 @@ protected:
     // computer, on the fixture's seeded draws: the same every time it is played.
     QByteArray playLive(const AutoPlayer::Style& style, int16_t stage) {
         InputDevice = style.keyboard ? 1 : 0;
-        StageNo = stage;
-        GameMode = 255;
+        DuelOpenedBy = DuelOpener{255, stage, {}};
         StartDuel(QStringLiteral("試合相手"), 3, 60, 40, 70, 3);
-        GameMode = 0;
         VantraForm* f = Forms::Find<VantraForm>();
         EXPECT_NE(f, nullptr);
         if (!f) return {};
@@ -155,10 +153,8 @@ TEST_F(ReplayFixtures, Recorder) {
         host::installRandomSource(nullptr);
         load(p.seed);
         InputDevice = p.keyboard ? 1 : 0;
-        StageNo = p.stage;
-        GameMode = p.mode;
+        DuelOpenedBy = DuelOpener{p.mode, p.stage, {}};  // recorded with its mode, handed back to nobody
         StartDuel(QStringLiteral("試合相手"), 3, p.a, p.b, p.c, 3);
-        GameMode = 0;  // recorded with its mode, handed back to nobody
         VantraForm* f = Forms::Find<VantraForm>();
         ASSERT_NE(f, nullptr);
         AutoPlayer player(*f, AutoPlayer::Style{p.keyboard, p.thinkMs, p.hitMs});

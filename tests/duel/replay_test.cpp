@@ -78,8 +78,7 @@ protected:
     QByteArray playAndRecord(const Player& p) {
         host::installRandomSource(nullptr);
         InputDevice = p.keyboard ? 1 : 0;
-        StageNo = p.stage;
-        GameMode = 0;  // nobody to hand back to
+        DuelOpenedBy = DuelOpener{0, p.stage, {}};  // nobody to hand back to
         StartDuel(QStringLiteral("試合相手"), 3, p.a, p.b, p.c, 3);
         VantraForm* f = Forms::Find<VantraForm>();
         EXPECT_NE(f, nullptr);

@@ -77,6 +77,7 @@ TEST_F(HandBack, ADuelStartedInsideTheHandBackPlaysToItsEndOnAFreshWindow) {
         if (!startedInsideHandBack) {
             startedInsideHandBack = true;
             GameMode = 255;
+            DuelOpenedBy = DuelOpener{GameMode, StageNo, PracticeDuelEnd};
             InputDevice = 0;
             StartDuel(GuideLine(), kGuideFace, 10, 100, 10, 3);
             second = Forms::Find<VantraForm>();
