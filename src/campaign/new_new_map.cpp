@@ -48,7 +48,7 @@ NewNewMap::NewNewMap() {
 }
 
 void NewNewMap::Form_Load() {
-    state = MapState::FromShared();
+    state = campaign::FromShared();
     SetMenu(2);
     CenterInHost();
     LoadAtScreenDensity(background_, backgroundRatio_, DataFileName("Data", 10));
@@ -75,7 +75,7 @@ void NewNewMap::Startup() {
     const auto opponent = campaign::NewCastleOpponent(state.stage);
     if (!opponent) {
         // Past the last opponent: the ending.
-        state.WriteBack(false);
+        campaign::WriteBack(state, false);
         Unload();
         if (state.stage == campaign::kEndingStage)
             ShowEnding();
@@ -117,7 +117,7 @@ void NewNewMap::Startup() {
         return;
     }
 
-    state.WriteBack(false);
+    campaign::WriteBack(state, false);
     StartButton->show();
     QuitButton->show();
     SaveButton->show();
@@ -140,7 +140,7 @@ void NewNewMap::EndFolder() {
     WaitMs(kChosenPauseMs);
     if (unloaded()) return;
     GameMode = kNewCastleMode;
-    state.WriteBack(false);
+    campaign::WriteBack(state, false);
     const QString name = foeName;
     const int16_t face = faceResource, level = state.level, stage = state.stage;
     Unload();

@@ -12,6 +12,7 @@
 #include "campaign/mes_form.h"
 #include "campaign/new_map_form.h"
 #include "campaign/new_new_map.h"
+#include "campaign/run.h"
 #include "campaign/stages.h"
 #include "duel/vantra_form.h"
 #include "kit/auto_player.h"
@@ -35,22 +36,10 @@ inline void Click(QWidget* w) {
     QCoreApplication::sendEvent(w, &release);
 }
 
-// What the new-game window does on OK: the run's start values, then the first
-// map or, from the new castle, the new castle's opening.
+// What the new-game window does on OK: the run's start values entered, which
+// opens the first map or, from the new castle, the new castle's opening.
 inline void NewGame(int16_t level, int choice) {
-    const auto start = campaign::StartOf(choice, level);
-    LevelNo = level;
-    StageNo = start->stage;
-    TotalPoint = start->points;
-    NotOfficial = false;
-    BriefingDone = false;
-    LastWon = false;
-    GainedPoint = 0;
-    FoeLeft.fill(true);
-    if (StageNo == campaign::kPassageStage)
-        ShowNewOpening();
-    else
-        ShowNewMap();
+    EnterRun(*campaign::Run::NewGame(level, choice));
 }
 
 // One duel of the run, and the run's state when the next screen had settled.
