@@ -78,8 +78,8 @@ private:
         if (contest) {
             if (!inContest_) ++contests;
             inContest_ = true;
-            myHits_ = f.MyHits;
-            foeHits_ = f.FoeHits;
+            myHits_ = f.match().MyHits;
+            foeHits_ = f.match().FoeHits;
             pending_.clear();
             if (f.Label9->text() == QStringLiteral("Go!!")) duel_hands::ReleaseKey(PlayKeys[0]);
             timer_.setInterval(hitMs_);
@@ -113,24 +113,24 @@ private:
     void Plan(VantraForm& f) {
         auto key = [](int k) { return PlayKeys[static_cast<size_t>(k + 1)]; };
         auto pileKey = [](int p) { return PlayKeys[static_cast<size_t>(p - kLeftPile)]; };
-        if (f.Selected != 0) {
-            pending_ = {key(f.Selected)};
+        if (f.player().Selected != 0) {
+            pending_ = {key(f.player().Selected)};
             return;
         }
         for (int a = 1; a <= 4; ++a)
             for (int b = 1; b <= 4; ++b)
-                if (a != b && SameRank(f.shown(a), f.shown(b))) {
+                if (a != b && SameRank(f.match().shown(a), f.match().shown(b))) {
                     pending_ = {key(a), key(b)};
                     return;
                 }
         for (int k = 1; k <= 4; ++k)
             for (int p : {kLeftPile, kRightPile})
-                if (CanMove(f.shown(p), f.shown(k))) {
+                if (CanMove(f.match().shown(p), f.match().shown(k))) {
                     pending_ = {key(k), pileKey(p)};
                     return;
                 }
         for (int k = 1; k <= 4; ++k)
-            if (f.shown(k) == 0 && f.MyCount >= 2) {
+            if (f.match().shown(k) == 0 && f.match().MyCount >= 2) {
                 pending_ = {key(k)};
                 return;
             }
@@ -177,8 +177,8 @@ std::vector<int> DuelStages() {
 Duel PlayOne(int level, const Opponent& o, int rate, uint64_t seed) {
     host::VirtualScheduler time;
     host::installRandomSource(std::make_unique<host::SeededRandom>(seed));
-    StageNo = static_cast<int16_t>(o.stage);
-    GameMode = 0;  // nobody to hand back to: the duel ends with its window
+    // Fought at its stage, handed back to nobody: the duel ends with its window.
+    DuelOpenedBy = DuelOpener{0, static_cast<int16_t>(o.stage), {}};
     const campaign::Strength s =
         campaign::HandOverStrength(static_cast<int16_t>(level), static_cast<int16_t>(o.stage), o.position);
     StartDuel(QStringLiteral("相手"), static_cast<int16_t>(o.face), s.x, s.y, s.z, campaign::DuelMusicFor(o.stage));

@@ -171,14 +171,14 @@ int main(int argc, char** argv) {
 
     // Key to card: the opponent and the stall watch rest, place 1 is emptied
     // before each draw and the deck is never allowed to run out.
-    f->eAvTimer.setEnabled(false);
-    f->eHeadTimer.setEnabled(false);
-    f->AgainTimer.setEnabled(false);
+    f->foe().eAvTimer.setEnabled(false);
+    f->foe().eHeadTimer.setEnabled(false);
+    f->match().AgainTimer.setEnabled(false);
     CardImage* card = f->Image1[1];
     std::vector<double> ms;
     for (int i = 0; i < 32; ++i) {
-        f->SetSlot(1, 0);
-        f->MyCount = 26;
+        f->match().SetSlot(1, 0);
+        f->match().MyCount = 26;
         RunFor(30);
         const uint64_t paintsBefore = card->paints();
         const auto k0 = Clock::now();

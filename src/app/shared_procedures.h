@@ -10,11 +10,12 @@
 
 // ---- duel ---------------------------------------------------------------
 // Opens the duel window (not modal) against the given opponent. The caller has
-// set GameMode and unloaded its own window. The three strengths must lie in
-// 0..255.
+// set DuelOpenedBy (where the duel is fought and where its result goes) and
+// unloaded its own window. The three strengths must lie in 0..255.
 void StartDuel(const QString& name, int16_t face, int32_t paramA, int32_t paramB, int32_t paramC, int16_t music);
-// Routes a finished duel back to whoever started it, by GameMode. Runs after
-// the duel window has been unloaded, so it may start the next duel at once.
+// Hands a finished duel back to whoever opened it: records the outcome and
+// calls the opener's `back`, once; the opener is then cleared. Runs after the
+// duel window has been unloaded, so the opener may start the next duel at once.
 void DuelEnd(bool won, int32_t score);
 // The opponents' lines: situation 0 before the duel, 1 after the player won,
 // 2 after the player lost. Empty outside faces 1..27 and situations 0..2.
@@ -60,6 +61,9 @@ int16_t CaptureKey();
 // The title window (OpenForm) and the practice window (p_MainForm).
 void ShowTitle();
 void ShowPractice();
+// Where a practice duel goes: the guide asks whether to practise again, and
+// the answer opens the practice window or the title.
+void PracticeDuelEnd(bool won, int32_t score);
 // Closes the title window if it is open: a new game or a load leaves it.
 void CloseTitle();
 

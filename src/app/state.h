@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // A shared picture. A QPixmap needs the application object, which does not
@@ -58,6 +59,16 @@ struct DuelOutcome {
     bool operator==(const DuelOutcome&) const = default;
 };
 
+// Whoever opens a duel says, before StartDuel, where it is fought and where
+// its result goes: DuelEnd calls `back` once the duel window has gone, and
+// nothing when it is empty. The duel reads nothing else of the campaign.
+struct DuelOpener {
+    uint8_t mode = 0;   // the opener's GameMode, kept in the duel's replay; it tells portraits apart
+    int16_t stage = 0;  // the stage it is fought at: beyond the tenth the opponent may power up
+    std::function<void(bool won, int32_t score)> back;
+    bool operator==(const DuelOpener& o) const { return mode == o.mode && stage == o.stage && !back == !o.back; }
+};
+
 struct SharedState {
     // Options (read by Main, changed by the options dialog).
     int16_t MesTime = 0;      // message display time: 3, 6, 9, 12 or 15 (15 waits for a click)
@@ -71,7 +82,7 @@ struct SharedState {
     bool KeyboardAccess = false;
 
     // Campaign state.
-    uint8_t GameMode = 0;  // where a finished duel returns: 1, 2 or 255 (practice)
+    uint8_t GameMode = 0;  // who opened the last duel: 1, 2 or 255 (practice)
     bool SaveMode = false;
     int16_t StageNo = 0;
     int16_t LevelNo = 0;
@@ -85,7 +96,9 @@ struct SharedState {
     int32_t FoeBase = 0;
     QString FoeName;
 
-    // Duel hand-over, written by StartDuel.
+    // Duel hand-over: who opened it (written by the opener), and the
+    // opponent (written by StartDuel).
+    DuelOpener DuelOpenedBy;
     QString DuelFoeName;
     int16_t DuelFoeFace = 0;
     uint8_t DuelParamA = 0;
@@ -140,6 +153,7 @@ inline int32_t& FoeIndex = Shared.FoeIndex;
 inline int32_t& FoeBase = Shared.FoeBase;
 inline QString& FoeName = Shared.FoeName;
 
+inline DuelOpener& DuelOpenedBy = Shared.DuelOpenedBy;
 inline QString& DuelFoeName = Shared.DuelFoeName;
 inline int16_t& DuelFoeFace = Shared.DuelFoeFace;
 inline uint8_t& DuelParamA = Shared.DuelParamA;

@@ -8,6 +8,7 @@
 #include "campaign/campaign_windows.h"
 #include "campaign/new_form.h"
 #include "campaign/panel_look.h"
+#include "campaign/run.h"
 #include "campaign/sheet_button.h"
 #include "campaign/stages.h"
 #include "look/look.h"
@@ -192,7 +193,7 @@ void GameData::Image1_Click(int index) {
 }
 
 void GameData::SaveSlot() {
-    const SlotWrite w = MakeSlotRecord(LevelNo, StageNo, TotalPoint, FoeLeft, now());
+    const SlotWrite w = campaign::FromShared().Save(now());
     if (w.refusal == SlotRefusal::PointsTooLarge) {
         // Six digits cannot hold the points; a longer record would load as a
         // different run, so nothing is written.
@@ -228,14 +229,7 @@ void GameData::LoadSlot() {
             sayGuide(QStringLiteral("このデータは壊れているので、ロードできません。"), true);
         return;
     }
-    const SlotRecord& r = c.record;
-    NotOfficial = true;
-    LevelNo = r.level;
-    StageNo = r.stage;
-    TotalPoint = r.points;
-    BriefingDone = false;
-    GainedPoint = 0;
-    FoeLeft = r.foeLeft;
+    const campaign::Run run = campaign::Run::Loaded(c.record);
     Unload();
     CloseTitle();
     CloseCastleMaps();
@@ -243,7 +237,7 @@ void GameData::LoadSlot() {
     // over this one.
     Forms::Unload<NewForm>();
     sayGuide(QStringLiteral("Vantrax の世界をお楽しみください。"), false);
-    EnterRun();
+    EnterRun(run);
 }
 
 void GameData::paintEvent(QPaintEvent*) {

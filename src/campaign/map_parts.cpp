@@ -17,28 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-MapState MapState::FromShared() {
-    MapState s;
-    s.stage = StageNo;
-    s.level = LevelNo;
-    s.briefing = BriefingDone;
-    s.won = LastWon;
-    s.points = TotalPoint;
-    s.gained = GainedPoint;
-    s.left = FoeLeft;
-    return s;
-}
-
-void MapState::WriteBack(bool withLeft) const {
-    StageNo = stage;
-    LevelNo = level;
-    BriefingDone = briefing;
-    LastWon = won;
-    TotalPoint = points;
-    GainedPoint = gained;
-    if (withLeft) FoeLeft = left;
-}
-
 MapButton::MapButton(QWidget* parent, const QPixmap& sheet, int cell, int left, int top) : SheetButton(parent) {
     setGeometry(left, top, Sheet4::kCellWidth, Sheet4::kCellHeight);
     if (!sheet.isNull())

@@ -10,22 +10,6 @@
 #include <cstdint>
 #include <functional>
 
-// A map's own copy of the campaign state, taken when the map loads and
-// written back only where the map hands the run on.
-struct MapState {
-    int16_t stage = 0;
-    int16_t level = 0;
-    bool briefing = false;
-    bool won = false;
-    int32_t points = 0;
-    int32_t gained = 0;
-    std::array<bool, 7> left{};
-
-    static MapState FromShared();
-    // The new castle keeps no left flags, so it leaves FoeLeft alone.
-    void WriteBack(bool withLeft) const;
-};
-
 // A picture button cut from "Data4._vx". With the keyboard option on it
 // takes the focus and Enter or Space presses it.
 class MapButton : public SheetButton {

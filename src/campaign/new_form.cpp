@@ -7,6 +7,7 @@
 #include "campaign/game_data.h"
 #include "campaign/new_game_rules.h"
 #include "campaign/panel_look.h"
+#include "campaign/run.h"
 #include "campaign/sheet_button.h"
 #include "campaign/stages.h"
 #include "look/look.h"
@@ -134,16 +135,7 @@ void NewForm::Image3_Click() {
     Forms::Unload<GameData>();
 
     // The buttons offer choices 0..2 at levels 1..3 only.
-    const auto start = campaign::StartOf(StartChoice, level).value_or(*campaign::StartOf(kStartFromBeginning, 1));
-    LevelNo = level;
-    StageNo = start.stage;
-    TotalPoint = start.points;
-    NotOfficial = false;
-    BriefingDone = false;
-    LastWon = false;
-    GainedPoint = 0;
-    FoeLeft.fill(true);
-    EnterRun();
+    EnterRun(campaign::Run::NewGame(level, StartChoice).value_or(*campaign::Run::NewGame(1, kStartFromBeginning)));
 }
 
 void NewForm::Image4_Click() {

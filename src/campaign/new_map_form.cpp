@@ -4,6 +4,7 @@
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "app/wait.h"
+#include "campaign/after_duel.h"
 #include "campaign/roster.h"
 #include "campaign/stage_cast.h"
 #include "campaign/stages.h"
@@ -69,7 +70,7 @@ NewMapForm::NewMapForm() {
 }
 
 void NewMapForm::Form_Load() {
-    state = MapState::FromShared();
+    state = campaign::FromShared();
     SetMenu(2);
     CenterInHost();
     LoadAtScreenDensity(background_, backgroundRatio_, DataFileName("Data", 3));
@@ -161,18 +162,14 @@ void NewMapForm::Startup() {
             }
         });
         if (unloaded()) return;
-        state.points += state.gained;
-        state.gained = 0;
-        if (clear <= state.points) {
-            state.won = false;
-            state.briefing = false;
-            state.stage = campaign::NextStage(state.level, state.stage, state.points);
+        state.CountUp();
+        if (state.Cleared(clear)) {
+            state.NextStage();
             WaitMs(kClearPauseMs);
             if (unloaded()) return;
             GroupTitle->clear();
             NameLabel->clear();
             RestLabel->clear();
-            state.left.fill(true);
             for (QLabel* f : Face) f->hide();
             Frame->hide();
             Startup();
@@ -188,7 +185,7 @@ void NewMapForm::Startup() {
         return;
     }
 
-    state.WriteBack(true);
+    campaign::WriteBack(state, true);
     StartButton->show();
     QuitButton->show();
     SaveButton->show();
@@ -231,9 +228,7 @@ void NewMapForm::ShowFaces() {
 }
 
 bool NewMapForm::AnyLeft() const {
-    for (int i = 0; i < count; ++i)
-        if (state.left[static_cast<size_t>(i)]) return true;
-    return false;
+    return !state.GameOver(count);
 }
 
 void NewMapForm::PointAt(int16_t pos) {
@@ -303,7 +298,7 @@ void NewMapForm::EndFolder() {
     if (unloaded()) return;
     GameMode = 1;
     state.left[static_cast<size_t>(position)] = false;
-    state.WriteBack(true);
+    campaign::WriteBack(state, true);
     FoeIndex = position;
     FoeBase = firstFace;
     FoeName = names[static_cast<size_t>(position)];
@@ -315,6 +310,7 @@ void NewMapForm::EndFolder() {
     if (stage < kLastCountedStage) MesBox(face, name, FoeLine(face, 0), false, false);
     Unload();
     const campaign::Strength s = campaign::HandOverStrength(level, stage, pos);
+    DuelOpenedBy = DuelOpener{GameMode, stage, campaign::FirstCastleDuelEnd};
     StartDuel(name, face, s.x, s.y, s.z, campaign::DuelMusicFor(stage));
 }
 

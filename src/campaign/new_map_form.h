@@ -4,6 +4,7 @@
 // opponent.
 #include "app/forms.h"
 #include "campaign/map_parts.h"
+#include "campaign/run.h"
 
 #include <QPixmap>
 #include <QString>
@@ -51,7 +52,7 @@ public:
     MapButton* QuitButton;
     host::Timer* Timer1;  // the roulette
 
-    MapState state;
+    campaign::Run state;  // the map's copy of the run
     // The current stage's group.
     std::array<QString, 7> names;
     int16_t leftEdge = 0;

@@ -4,6 +4,7 @@
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "app/wait.h"
+#include "campaign/after_duel.h"
 #include "campaign/roster.h"
 #include "campaign/stage_cast.h"
 #include "campaign/stages.h"
@@ -47,7 +48,7 @@ NewNewMap::NewNewMap() {
 }
 
 void NewNewMap::Form_Load() {
-    state = MapState::FromShared();
+    state = campaign::FromShared();
     SetMenu(2);
     CenterInHost();
     LoadAtScreenDensity(background_, backgroundRatio_, DataFileName("Data", 10));
@@ -74,7 +75,7 @@ void NewNewMap::Startup() {
     const auto opponent = campaign::NewCastleOpponent(state.stage);
     if (!opponent) {
         // Past the last opponent: the ending.
-        state.WriteBack(false);
+        campaign::WriteBack(state, false);
         Unload();
         if (state.stage == campaign::kEndingStage)
             ShowEnding();
@@ -116,7 +117,7 @@ void NewNewMap::Startup() {
         return;
     }
 
-    state.WriteBack(false);
+    campaign::WriteBack(state, false);
     StartButton->show();
     QuitButton->show();
     SaveButton->show();
@@ -139,11 +140,12 @@ void NewNewMap::EndFolder() {
     WaitMs(kChosenPauseMs);
     if (unloaded()) return;
     GameMode = kNewCastleMode;
-    state.WriteBack(false);
+    campaign::WriteBack(state, false);
     const QString name = foeName;
     const int16_t face = faceResource, level = state.level, stage = state.stage;
     Unload();
     const campaign::Strength s = campaign::HandOverStrength(level, stage, 0);
+    DuelOpenedBy = DuelOpener{GameMode, stage, campaign::NewCastleDuelEnd};
     StartDuel(name, face, s.x, s.y, s.z, campaign::DuelMusicFor(stage));
 }
 

@@ -2,6 +2,7 @@
 // The new castle's map: one opponent a stage, no roulette.
 #include "app/forms.h"
 #include "campaign/map_parts.h"
+#include "campaign/run.h"
 
 #include <QPixmap>
 #include <QString>
@@ -35,7 +36,7 @@ public:
     MapButton* SaveButton;
     MapButton* QuitButton;
 
-    MapState state;
+    campaign::Run state;       // the map's copy of the run
     int16_t faceResource = 0;  // the portrait's resource number, 63 + face
     QString foeName;
 

@@ -145,14 +145,16 @@ ReplayRead ParseReplay(const QByteArray& bytes) {
             // The name is the rest of the line and may hold spaces.
             const QList<QByteArray> w = line.split(' ');
             if (seen[2] || w.size() < 7) return {std::nullopt, Damaged(lineNo)};
-            // A music number with no track behind it would only stop the
-            // duel at an error box.
+            // The new castle hands over the portrait's resource number (63 + a
+            // face) where the others hand over the face itself. A music number
+            // with no track behind it would only stop the duel at an error box.
             const std::pair<int64_t, int64_t> musicRange{1, DataGroupCount("cData")};
-            const R ranges{std::pair<int64_t, int64_t>{0, 28}, byteRange, byteRange, byteRange, musicRange};
+            const R ranges{std::pair<int64_t, int64_t>{0, 63 + 28}, byteRange, byteRange, byteRange, musicRange};
             for (int j = 0; j < 5; ++j)
                 if (!Number(w[j + 1], ranges[static_cast<size_t>(j)].first, ranges[static_cast<size_t>(j)].second,
                             v[j]))
                     return {std::nullopt, Damaged(lineNo)};
+            if (v[0] > 28 && v[0] < 63) return {std::nullopt, Damaged(lineNo)};
             int at = 0;
             for (int j = 0; j < 6; ++j) at = line.indexOf(' ', at) + 1;
             const QByteArray name = line.mid(at);

@@ -46,7 +46,7 @@ public:
     AsRecorded(host::VirtualScheduler& time, const Replay& replay, uint64_t start)
         : time_(time), replay_(replay), start_(start) {
         if (VantraForm* f = Forms::Find<VantraForm>())
-            for (int n = 0; n < kReplayTimers; ++n) f->duelTimer(n)->setHeld(true);
+            for (host::Timer* t : f->match().numberedTimers()) t->setHeld(true);
         scheduleNext();
     }
     // A recorded tick whose timer was not counting: the duel went another way.
@@ -112,13 +112,11 @@ ReplayRun PlayReplay(const Replay& replay, bool wallClockPace) {
 
     InputDevice = static_cast<int16_t>(replay.inputDevice);
     for (size_t i = 0; i < replay.keys.size(); ++i) PlayKeys[i] = static_cast<int16_t>(replay.keys[i]);
-    StageNo = static_cast<int16_t>(replay.stageNo);
-    GameMode = static_cast<uint8_t>(replay.gameMode);
+    // Fought where it was recorded, and handed back to nobody: the result
+    // comes back here, and a campaign duel's replay must not open the map.
+    DuelOpenedBy = DuelOpener{static_cast<uint8_t>(replay.gameMode), static_cast<int16_t>(replay.stageNo), {}};
     StartDuel(replay.foeName, static_cast<int16_t>(replay.face), replay.paramA, replay.paramB, replay.paramC,
               static_cast<int16_t>(replay.music));
-    // The mode chose the portrait; the hand-back must go nowhere, or a
-    // campaign duel's replay would open the map.
-    GameMode = 0;
     const uint64_t start = time.now() - static_cast<uint32_t>(host::Clock() - ReplayClockStart());
     std::optional<AsRecorded> recorded;
     if (asRecorded)

@@ -23,8 +23,8 @@ inline constexpr uint64_t kReplayGiveUpMs = 3600ull * 1000;
 
 // Needs the program folder current and a QApplication; installs its own
 // virtual scheduler and draws for the duel's length and puts the previous ones
-// back. The shared options it sets (input device, keys, stage, mode) are left
-// as the replay had them.
+// back. The shared options it sets (input device, keys) are left as the
+// replay had them.
 ReplayRun PlayReplay(const Replay& replay, bool wallClockPace);
 
 // `vantrax --replay FILE [--headless]`: reads and plays the file, prints the

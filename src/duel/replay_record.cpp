@@ -33,8 +33,8 @@ void ReplayBeginDuel() {
     Replay r;
     r.seed = seed->seed;
     r.reseeds = seed->reseeds;
-    r.gameMode = GameMode;
-    r.stageNo = StageNo;
+    r.gameMode = DuelOpenedBy.mode;
+    r.stageNo = DuelOpenedBy.stage;
     r.foeName = DuelFoeName;
     r.face = DuelFoeFace;
     r.paramA = DuelParamA;

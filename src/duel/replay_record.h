@@ -19,6 +19,14 @@ void ReplayEndDuel(bool won, int32_t score, int32_t myCount, int32_t foeCount, c
 // Around every tick of the duel's timers; `timer` numbers it (0..kReplayTimers-1).
 void ReplayTickStarts(int timer);
 void ReplayTickEnded();
+// A tick handler that is recorded as timer `timer`'s tick.
+inline std::function<void()> RecordedTick(int timer, std::function<void()> handler) {
+    return [timer, handler = std::move(handler)] {
+        ReplayTickStarts(timer);
+        handler();
+        ReplayTickEnded();
+    };
+}
 // The clock as the duel's rules read it: noted while recording; while a
 // replay plays back, the value the recorded duel read at this point.
 uint32_t DuelClock();

@@ -1,15 +1,15 @@
-// The duel window's life: loading and the deal, the countdown, the banner,
-// the clock, the card redraw and the hook that follows every move.
+// The duel window's life: loading, the banner, the clock, the card redraw
+// and everything else the match tells it to show.
 #include "duel/vantra_form.h"
 
 #include "app/shared_procedures.h"
 #include "app/state.h"
+#include "duel/battle_rules.h"
 #include "duel/hand_over.h"
 #include "duel/replay_record.h"
 #include "duel/result_rules.h"
 #include "media/pictures.h"
 #include "platform/program_folder.h"
-#include "platform/random.h"
 #include "platform/scheduler.h"
 
 #include <QGuiApplication>
@@ -17,93 +17,71 @@
 #include <cmath>
 
 VantraForm::VantraForm()
-    : StartTimer(this, DuelTiming::kStart, [this] { Tick(0, &VantraForm::StartTimer_Timer); }),
-      OpenTimer(this, DuelTiming::kBannerFirst, [this] { Tick(1, &VantraForm::OpenTimer_Timer); }),
-      Timer2(this, DuelTiming::kClock, [this] { Tick(2, &VantraForm::Timer2_Timer); }),
-      CardSetTimer(this, DuelTiming::kCardSet, [this] { Tick(3, &VantraForm::CardSetTimer_Timer); }),
-      eAvTimer(this, DuelTiming::kFoeState, [this] { Tick(4, &VantraForm::eAvTimer_Timer); }),
-      eHeadTimer(this, DuelTiming::kFoeMoveFirst, [this] { Tick(5, &VantraForm::eHeadTimer_Timer); }),
-      AgainTimer(this, DuelTiming::kStall, [this] { Tick(6, &VantraForm::AgainTimer_Timer); }),
-      BatTimer(this, DuelTiming::kBatFirst, [this] { Tick(7, &VantraForm::BatTimer_Timer); }),
-      Timer1(this, DuelTiming::kPowerUp, [this] { Tick(8, &VantraForm::Timer1_Timer); }),
-      EndTimer(this, DuelTiming::kEnd, [this] { Tick(9, &VantraForm::EndTimer_Timer); }),
+    : OpenTimer(this, DuelTiming::kBannerFirst, RecordedTick(1, [this] { OpenTimer_Timer(); })),
+      Timer2(this, DuelTiming::kClock, RecordedTick(2, [this] { Timer2_Timer(); })),
       // The refusal blink is only drawn; it plays no part in the duel.
-      RefuseTimer(this, DuelTiming::kRefuseBlink, [this] { RefuseTimer_Timer(); }) {
+      RefuseTimer(this, DuelTiming::kRefuseBlink, [this] { RefuseTimer_Timer(); }),
+      match_(this),
+      foe_(match_, this),
+      player_(match_, Seat::Near) {
+    match_.numberTimer(1, &OpenTimer);
+    match_.numberTimer(2, &Timer2);
+    match_.watch(this);
     BuildControls();
 }
 
 VantraForm::~VantraForm() = default;
 
-host::Timer* VantraForm::duelTimer(int n) {
-    // In the order the constructor numbers their ticks.
-    const std::array<host::Timer*, 10> timers{&StartTimer, &OpenTimer,  &Timer2,   &CardSetTimer, &eAvTimer,
-                                              &eHeadTimer, &AgainTimer, &BatTimer, &Timer1,       &EndTimer};
-    return n >= 0 && n < static_cast<int>(timers.size()) ? timers[static_cast<size_t>(n)] : nullptr;
-}
-
-void VantraForm::Tick(int timer, void (VantraForm::*handler)()) {
-    // A replay puts every tick back where it came, among the player's inputs
-    // and the other ticks, so each one is recorded with its timer.
-    ReplayTickStarts(timer);
-    (this->*handler)();
-    ReplayTickEnded();
-}
-
 void VantraForm::Form_Load() {
     ReplayBeginDuel();
-    KeyPlayOn = false;
-    BattleOn = false;
-    StartStep = 0;
-
-    Picture1->hide();
-    Picture5->hide();
-    Picture4->show();
-    StartTimer.setEnabled(true);
-    EndTimer.setEnabled(false);
-    Selected = 0;
+    player_.Begin(InputDevice, PlayKeys);
     Shape5->hide();
-
     SetMenu(0);
     CenterInHost();
-    Image2->hide();
-
-    Deal();
+    const FoeParams params{DuelParamA, DuelParamB, DuelParamC};
+    match_.Begin(params);
 
     host::ChDirProgram();
-    Image4->setPixmap(LoadResPicture(PortraitResource(StageNo, GameMode, DuelFoeFace)));
+    Image4->setPixmap(LoadResPicture(PortraitResource(DuelOpenedBy.stage, DuelOpenedBy.mode, DuelFoeFace)));
     Label1->setText(DuelFoeName);
 
-    PowerUp = false;
-    Timer1.setEnabled(false);
-    PlayInterval = DuelTiming::kFirstPlayInterval;
-    FoeQuickBase = DuelParamA;
-    FoeSkill = DuelParamC;
-    FoeTemper = DuelParamB;
-    // The bars, the mood and the opponent's pace are right before play begins.
-    eAvTimer_Timer();
+    foe_.Begin(params, DuelOpenedBy.stage > 10);
     Label11->setText(QStringLiteral("0分00秒"));
     PlayMusic(DuelMusic);
 }
 
-void VantraForm::Deal() {
-    ShafleCard();
-    Slot.fill(0);
-    Shown.fill(0);
-    FoeCount = 26;
-    MyCount = 26;
-    SetSlot(kLeftPile, AddCard());
-    SetSlot(kRightPile, eAddCard());
-}
-
-void VantraForm::ShafleCard() {
-    MyDeck.fill(0);
-    FoeDeck.fill(0);
-    host::Randomize();
-    ShuffleInto(FoeDeck, 27);
-    // Reseeding within the same millisecond still gives the player's deck its
-    // own order: the generator mixes in how many reseeds came before.
-    host::Randomize();
-    ShuffleInto(MyDeck, 1);
+void VantraForm::stageChanged(MatchStage s) {
+    switch (s) {
+        case MatchStage::Countdown:
+            Picture1->hide();
+            Picture5->hide();
+            Picture4->show();
+            Image2->hide();
+            break;
+        case MatchStage::Play:
+            Picture4->hide();
+            Picture5->hide();
+            Image2->hide();
+            Picture1->show();
+            break;
+        case MatchStage::ReDeal:
+            Picture4->show();
+            Picture4->raise();
+            Image2->show();
+            Image2->raise();
+            break;
+        case MatchStage::Contest:
+            Shape3->setShapeWidth(Tw(kContestBarMiddle));
+            Label9->setText(QStringLiteral("Wait"));
+            Picture5->show();
+            Picture1->hide();
+            break;
+        case MatchStage::Over:
+            Picture4->show();
+            Picture4->raise();
+            Picture1->hide();
+            break;
+    }
 }
 
 namespace {
@@ -118,27 +96,21 @@ QColor GaugeQColor(GaugeColour c) {
     }
     return BgrColor(0xFF0000);
 }
-}  // namespace
 
-void VantraForm::ShowGauge(Panel* box, ShapeBox* cover, const Gauge& gauge) {
-    cover->setShapeHeight(
-        static_cast<int>(std::lround(static_cast<double>(box->height()) * gauge.cover / kGaugeUnits)));
-    box->setBackColor(GaugeQColor(gauge.colour));
+QColor BarQColor(BarColour c) {
+    switch (c) {
+        case BarColour::Red:
+            return BgrColor(0x0000FF);
+        case BarColour::Yellow:
+            return BgrColor(0x00FFFF);
+        case BarColour::Green:
+            return BgrColor(0x00FF00);
+        case BarColour::Blue:
+            break;
+    }
+    return BgrColor(0xFF0000);
 }
 
-CardValue VantraForm::AddCard() {
-    const CardValue v = DrawCard(MyDeck, MyCount, MyGauge);
-    ShowGauge(Picture2, Shape1, MyGauge);
-    return v;
-}
-
-CardValue VantraForm::eAddCard() {
-    const CardValue v = DrawCard(FoeDeck, FoeCount, FoeGauge);
-    ShowGauge(Picture3, Shape2, FoeGauge);
-    return v;
-}
-
-namespace {
 // Card faces are decoded once: a duel shows each of them again and again. A
 // face at 2x is 100 KB and a long duel shows all 52, so past a dozen and a
 // half the faces that no card on the table shows are let go.
@@ -165,82 +137,43 @@ const QPixmap& FacePictureOf(CardValue v) {
 }
 }  // namespace
 
-void VantraForm::SetSlot(int i, CardValue v) {
-    Slot[static_cast<size_t>(i)] = v;
-    ArmRedraw();
+void VantraForm::ShowGauge(Panel* box, ShapeBox* cover, const Gauge& gauge) {
+    cover->setShapeHeight(
+        static_cast<int>(std::lround(static_cast<double>(box->height()) * gauge.cover / kGaugeUnits)));
+    box->setBackColor(GaugeQColor(gauge.colour));
 }
 
-// The redraw runs on the shortest interval there is, yet it only has work
-// when a card changed: the timer is armed while the duel has it switched on
-// and the table differs from the picture, and rests otherwise.
-void VantraForm::SetCardSetTimer(bool on) {
-    CardSetOn = on;
-    ArmRedraw();
+void VantraForm::deckChanged(Seat s, const Gauge& g) {
+    if (s == Seat::Near)
+        ShowGauge(Picture2, Shape1, g);
+    else
+        ShowGauge(Picture3, Shape2, g);
 }
 
-void VantraForm::ArmRedraw() {
-    CardSetTimer.setEnabled(CardSetOn && Slot != Shown);
+void VantraForm::placeShown(int place, CardValue v) {
+    const auto k = static_cast<size_t>(place);
+    Image1[k]->setVisible(true);
+    Image1[k]->setPicture(FacePictureOf(v));
 }
 
-void VantraForm::CardSetTimer_Timer() {
-    for (int i = 1; i <= 10; ++i) {
-        const auto k = static_cast<size_t>(i);
-        if (Slot[k] == Shown[k]) continue;
-        Image1[k]->setVisible(true);
-        Image1[k]->setPicture(FacePictureOf(Slot[k]));
-        Shown[k] = Slot[k];
-    }
-    ArmRedraw();
-}
-
-void VantraForm::PlayWave(uint8_t code) {
-    static constexpr int kFiles[] = {0, 1, 3, 9};  // MoveSound, RefuseSound, ContestSound
-    if (code >= 1 && code <= 3) PlayEffect(kFiles[code]);
-    EndCcheck();
-    StallCount = 1;
-}
-
-// Play runs: the redraw, the opponent and the stall watch. Every stop and
-// resumption of play (the start, a re-deal's end, a contest, the result)
-// switches this one group.
-void VantraForm::PlayRun(bool on) {
-    SetCardSetTimer(on);
-    eAvTimer.setEnabled(on);
-    eHeadTimer.setEnabled(on);
-    AgainTimer.setEnabled(on);
-}
-
-void VantraForm::StartTimer_Timer() {
-    const int16_t s = StartStep;
-    if (StartStep < 4) ++StartStep;
-    switch (s) {
-        case 0:
-            StartBanner(QStringLiteral("OnYourMark"), QStringLiteral("OnYourMark"));
-            PlayEffect(10);
-            break;
-        case 1:
-            StartBanner(QStringLiteral("GetSet"), QStringLiteral("GetSet"));
-            PlayEffect(4);
-            break;
-        case 2:
-            StartBanner(QStringLiteral("Go!!"), QStringLiteral("Go!!"));
-            PlayEffect(6);
-            StartTime = DuelClock();
-            Timer2.setEnabled(true);
-            break;
-        case 3:
-            Picture4->hide();
-            Picture1->show();
-            PlayRun(true);
-            StallCount = 1;
-            KeyPlayOn = true;
-            break;
-        default:
-            break;
+void VantraForm::SetMood(const QString& text, QColor colour) {
+    if (Label4->text() != text) Label4->setText(text);
+    if (colour != moodColour_) {
+        moodColour_ = colour;
+        QPalette pal = Label4->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        Label4->setPalette(pal);
     }
 }
 
-void VantraForm::StartBanner(const QString& shadow, const QString& front) {
+void VantraForm::temperShown(Seat, const Temper& t) {
+    Picture1->setBackColor(t.powerUp ? kPowerUpColour : kTableColour);
+    SetMood(QString::fromUtf8(t.mood), BgrColor(t.moodBgr));
+    for (size_t bar = 0; bar < 4; ++bar)
+        Picture6[bar]->setBar(t.bars[bar], BarMaximum(static_cast<int>(bar)), BarQColor(t.colours[bar]));
+}
+
+void VantraForm::banner(const QString& shadow, const QString& front) {
     Label5->setText(shadow);
     Label6->setText(front);
     BannerFrame = 0;
@@ -289,7 +222,24 @@ void VantraForm::OpenTimer_Timer() {
     }
 }
 
+void VantraForm::clockRunning(bool on) {
+    Timer2.setEnabled(on);
+}
+
 void VantraForm::Timer2_Timer() {
-    const QString text = QString::fromStdString(ClockText(ClockSpan(StartTime, host::Clock())));
+    const QString text = QString::fromStdString(ClockText(ClockSpan(match_.StartTime, host::Clock())));
     if (Label11->text() != text) Label11->setText(text);
+}
+
+void VantraForm::contestOpened() {
+    Label9->setText(QStringLiteral("Go!!"));
+}
+
+void VantraForm::contestHits(int16_t nearHits, int16_t farHits) {
+    Shape3->setShapeWidth(Tw(PBarShare(nearHits, farHits)));
+}
+
+void VantraForm::contestEnded(Seat winner, int nearPlace) {
+    // The player's card is still in its place and may be laid again.
+    if (winner != Seat::Near && !player_.keyboard()) Image1[static_cast<size_t>(nearPlace)]->setDraggable(true);
 }

@@ -1,10 +1,14 @@
 #pragma once
-// The duel window. It conducts the match with its ten timers; the rules it
-// applies live beside it (cards.h, foe_mind.h, battle_rules.h, result_rules.h).
+// The duel window: it draws the match (match.h) and turns the player's keys
+// and mouse into intents through the local side. The computer sits at the
+// far side of the table. The window keeps nothing of the game but what it
+// shows: the pick frame, the card being dragged, the banners, the clock.
 #include "app/forms.h"
 #include "duel/cards.h"
+#include "duel/computer_side.h"
 #include "duel/duel_widgets.h"
-#include "duel/foe_mind.h"
+#include "duel/local_side.h"
+#include "duel/match.h"
 #include "platform/key_strokes.h"
 #include "platform/timer.h"
 
@@ -12,35 +16,11 @@
 #include <array>
 #include <cstdint>
 
-// Every interval of the duel, in ms.
-namespace DuelTiming {
-inline constexpr int32_t kStart = 2000;       // countdown steps
-inline constexpr int32_t kBannerFirst = 100;  // the very first banner frame
-inline constexpr int32_t kBannerSlide = 10;   // the two copies sliding together
-inline constexpr int32_t kBannerFade = 50;    // the white flash fading out
-inline constexpr int32_t kClock = 250;
-inline constexpr int32_t kCardSet = 1;
-inline constexpr int32_t kFoeState = 1000;
-inline constexpr int32_t kFoeMoveFirst = 500;
-inline constexpr int32_t kStall = 2000;
-inline constexpr int32_t kBatFirst = 1500;
-inline constexpr int32_t kBatAnnounce = 500;  // "Wait" before the hits count
-inline constexpr int32_t kPowerUp = 10000;
-inline constexpr int32_t kEnd = 3000;
-inline constexpr int16_t kFirstPlayInterval = 300;
-// The refused-move rim: on and off this often, this many steps (about half a second).
-inline constexpr int32_t kRefuseBlink = 90;
-inline constexpr int kRefuseBlinks = 5;
-}  // namespace DuelTiming
-
-// Sound effect codes of PlayWave.
-inline constexpr uint8_t MoveSound = 1, RefuseSound = 2, ContestSound = 3;
-
 // The play area's colours: black, and red while the opponent is powered up.
 inline const QColor kTableColour = QColor(0, 0, 0);
 inline const QColor kPowerUpColour = QColor(0xFF, 0, 0);
 
-class VantraForm : public GameForm {
+class VantraForm : public GameForm, public MatchWatcher {
     Q_OBJECT
 public:
     VantraForm();
@@ -57,73 +37,27 @@ public:
     void Image1_DragDrop(int Index, int Source);
     void Picture5_MouseUp(int Button, int Shift, int X, int Y);
 
-    // Cards and the table.
-    void ShafleCard();
-    CardValue AddCard();
-    CardValue eAddCard();
-    void PlayWave(uint8_t code);
-    CardValue slot(int i) const { return Slot[static_cast<size_t>(i)]; }
-    CardValue shown(int i) const { return Shown[static_cast<size_t>(i)]; }
-    const Table& slots() const { return Slot; }
-    // Every change of the table goes through here, so the picture follows it.
-    void SetSlot(int i, CardValue v);
+    Match& match() { return match_; }
+    const Match& match() const { return match_; }
+    ComputerSide& foe() { return foe_; }
+    LocalSide& player() { return player_; }
 
-    // Opponent, contest, re-deal and end.
-    void AvProgress(int16_t& q, int16_t& a, int16_t& c, int16_t& acc);
-    void CardBat(int src, int dst);
-    void P_Bar(int16_t mine, int16_t foe);
-    void BatEnd(bool playerWon);
-    bool EndCcheck();
-
-    // Timer ticks.
-    void StartTimer_Timer();
+    // Timer ticks of the window's own timers.
     void OpenTimer_Timer();
     void Timer2_Timer();
-    void CardSetTimer_Timer();
-    void eAvTimer_Timer();
-    void eHeadTimer_Timer();
-    void AgainTimer_Timer();
-    void BatTimer_Timer();
-    void Timer1_Timer();
-    void EndTimer_Timer();
 
-    // True while a dragged card follows the pointer.
     // A refused move is seen as well as heard: a crimson rim blinks around
     // the card that could not go, on its own timer, and then goes.
     bool refuseMarkShown() const { return refuseMark_ && !refuseMark_->isHidden(); }
     bool refuseFlashing() const { return RefuseTimer.enabled(); }
     QRect refuseMarkGeometry() const { return refuseMark_ ? refuseMark_->geometry() : QRect(); }
+    // True while a dragged card follows the pointer.
     bool dragGhostShown() const { return dragGhost_ && !dragGhost_->isHidden(); }
     // Where the held card is drawn, in the play area's pixels.
     QRect dragGhostGeometry() const { return dragGhost_ ? dragGhost_->geometry() : QRect(); }
 
-    // CardSetTimer as the duel switches it; it only wakes while a card changed.
-    bool cardSetEnabled() const { return CardSetOn; }
-    void SetCardSetTimer(bool on);
-
-    // Window state.
-    Deck MyDeck{}, FoeDeck{};
-    uint8_t MyCount = 26, FoeCount = 26;
-    Gauge MyGauge, FoeGauge;
-
-    int16_t StartStep = 0;
+    // The banner's animation frame.
     int16_t BannerFrame = 0;
-    uint32_t StartTime = 0;
-    bool KeyPlayOn = false;
-
-    int16_t FoeQuickBase = 0, FoeTemper = 0, FoeSkill = 0;
-    int16_t Anger = 0, Quickness = 0, Concentration = 0, Accuracy = 0;
-    int16_t PlayInterval = DuelTiming::kFirstPlayInterval;
-    bool PowerUp = false;
-
-    int16_t Selected = 0;
-    int16_t MashKey = 0;
-    int16_t StallCount = 0;
-    int16_t BattlePhase = 0;
-    bool BattleOn = false;
-    int16_t MyHits = 0, FoeHits = 0;
-    int16_t BattlePile = 0, BattleMine = 0, BattleFoe = 0;
-    bool Won = false;
 
     // Controls, by their design names.
     Panel* Picture1 = nullptr;  // play area
@@ -151,11 +85,24 @@ public:
     std::array<ShapeBox*, 4> Shape6{};  // player-row places
 
     // The ten timers of the duel by the number their ticks are recorded with
-    // (0..9: StartTimer to EndTimer, as declared); null for any other number.
-    host::Timer* duelTimer(int n);
+    // (0..9: StartTimer to EndTimer); null for any other number.
+    host::Timer* duelTimer(int n) { return match_.timer(n); }
 
-    host::Timer StartTimer, OpenTimer, Timer2, CardSetTimer, eAvTimer, eHeadTimer, AgainTimer, BatTimer, Timer1,
-        EndTimer, RefuseTimer;
+    // The banner's frames, the clock and the refusal's blink.
+    host::Timer OpenTimer, Timer2, RefuseTimer;
+
+    // What the match tells its window.
+    void stageChanged(MatchStage s) override;
+    void banner(const QString& shadow, const QString& front) override;
+    void clockRunning(bool on) override;
+    void placeShown(int place, CardValue v) override;
+    void deckChanged(Seat s, const Gauge& g) override;
+    void refused(Seat s, int place) override;
+    void contestOpened() override;
+    void contestHits(int16_t nearHits, int16_t farHits) override;
+    void contestEnded(Seat winner, int nearPlace) override;
+    void temperShown(Seat s, const Temper& t) override;
+    void closed() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -163,24 +110,13 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void Tick(int timer, void (VantraForm::*handler)());
     void BuildControls();
-    void Deal();
     void ShowGauge(Panel* box, ShapeBox* cover, const Gauge& gauge);
-    void StartBanner(const QString& shadow, const QString& front);
     void PlaceBannerLabel(QLabel* label, int twipsLeft);
     void SetLabelColour(QLabel* label, uint32_t bgr);
     void SetMood(const QString& text, QColor colour);
-    void ShowCursorAt(int k);
-    void ShowRefused(int k);
+    void ShowPick();
     void RefuseTimer_Timer();
-    void HideCursor();
-    void ContestStart();
-    void ContestHit();
-    void ReDeal();
-    void Resume();
-    void ArmRedraw();
-    void PlayRun(bool on);
 
     // Dragging a card of the player's row.
     void DragStart(int index, QPoint grabOffset);
@@ -188,12 +124,12 @@ private:
     void DragEnd(QPointF pos);
     int DropTargetAt(QPointF pos) const;
 
+    Match match_;
+    ComputerSide foe_;
+    LocalSide player_;
     ShapeBox* refuseMark_ = nullptr;
     int refuseBlinks_ = 0;
     host::KeyStrokes strokes_;  // a held key acts once, however it repeats
-    Table Slot{};
-    Table Shown{};
-    bool CardSetOn = false;
     QColor moodColour_;
     int dragSource_ = 0;
     QPoint dragOffset_;

@@ -40,7 +40,18 @@ void Bot(int16_t level) {
     Forms::Unload<OpenForm>();  // its closing stops the title music
     const PracticeValues v = PracticeLevelValues(level);
     GameMode = kPracticeMode;
+    // Fought at the run's stage, as far as the opponent's power-up goes.
+    DuelOpenedBy = DuelOpener{GameMode, StageNo, PracticeDuelEnd};
     StartDuel(GuideLine(), kGuideFace, v.paramA, v.paramB, v.paramC, kPracticeMusic);
+}
+
+void PracticeDuelEnd(bool won, int32_t) {
+    const QString text = won ? QStringLiteral("なかなかやりますね。もう一度練習しますか？")
+                             : QStringLiteral("まだまだ練習が足りませんね。もう一度練習しますか？");
+    if (MesBox(kGuideFace, GuideLine(), text, true, false) == -1)
+        ShowPractice();
+    else
+        ShowTitle();
 }
 
 void ShowPractice() {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include "app/shared_procedures.h"
+#include "campaign/after_duel.h"
 #include "campaign/mes_form.h"
 #include "duel/battle_rules.h"
 #include "duel_fixture.h"
@@ -42,39 +43,41 @@ TEST_F(BattleTest, ContestWonByTheMashKey) {
     EXPECT_TRUE(f.Picture5->isVisible());
     EXPECT_FALSE(f.Picture1->isVisible());
     EXPECT_EQ(f.Label9->text(), QStringLiteral("Wait"));
-    EXPECT_EQ(f.slot(1), Mine(5)) << "the card waits for the contest";
-    EXPECT_EQ(f.slot(5), Mine(4));
+    EXPECT_EQ(f.match().slot(1), Mine(5)) << "the card waits for the contest";
+    EXPECT_EQ(f.match().slot(5), Mine(4));
     EXPECT_EQ(f.Shape3->width(), Tw(kContestBarMiddle));
-    EXPECT_FALSE(f.KeyPlayOn);
-    for (host::Timer* t : {&f.AgainTimer, &f.eAvTimer, &f.eHeadTimer}) EXPECT_FALSE(t->enabled());
-    EXPECT_FALSE(f.cardSetEnabled());
+    EXPECT_FALSE(f.match().KeyPlayOn);
+    for (host::Timer* t : {&f.match().AgainTimer, &f.foe().eAvTimer, &f.foe().eHeadTimer}) EXPECT_FALSE(t->enabled());
+    EXPECT_FALSE(f.match().cardSetEnabled());
 
     ReleaseKey(X);
-    EXPECT_EQ(f.MashKey, 0) << "hits before \"Go!!\" do not count";
+    EXPECT_EQ(f.player().MashKey, 0) << "hits before \"Go!!\" do not count";
     advance(499);
-    EXPECT_FALSE(f.BattleOn);
+    EXPECT_FALSE(f.match().BattleOn);
     advance(1);
-    EXPECT_TRUE(f.BattleOn);
+    EXPECT_TRUE(f.match().BattleOn);
     EXPECT_EQ(f.Label9->text(), QStringLiteral("Go!!"));
-    EXPECT_EQ(f.BatTimer.interval(), 152);
+    EXPECT_FALSE(f.match().BatTimer.enabled()) << "announced: the opponent's hits take over";
+    EXPECT_EQ(f.foe().HitTimer.interval(), 152);
 
     ReleaseKey(X);
-    EXPECT_EQ(f.MashKey, X);
+    EXPECT_EQ(f.player().MashKey, X);
     for (int i = 0; i < 3; ++i) ReleaseKey(Z);
-    EXPECT_EQ(f.MyHits, 1) << "only the latched key counts";
+    EXPECT_EQ(f.match().MyHits, 1) << "only the latched key counts";
     for (int i = 0; i < 8; ++i) ReleaseKey(X);
-    EXPECT_EQ(f.MyHits, 9);
+    EXPECT_EQ(f.match().MyHits, 9);
     EXPECT_EQ(f.Shape3->width(), Tw(5032));
     ReleaseKey(X);
-    EXPECT_EQ(f.slot(5), Mine(5));
-    EXPECT_EQ(f.slot(1), 0);
-    EXPECT_EQ(f.slot(7), Theirs(3));
+    EXPECT_EQ(f.match().slot(5), Mine(5));
+    EXPECT_EQ(f.match().slot(1), 0);
+    EXPECT_EQ(f.match().slot(7), Theirs(3));
     EXPECT_TRUE(f.Picture1->isVisible());
     EXPECT_FALSE(f.Picture5->isVisible());
-    EXPECT_TRUE(f.KeyPlayOn);
-    EXPECT_FALSE(f.BatTimer.enabled());
-    for (host::Timer* t : {&f.AgainTimer, &f.eAvTimer, &f.eHeadTimer}) EXPECT_TRUE(t->enabled());
-    EXPECT_TRUE(f.cardSetEnabled());
+    EXPECT_TRUE(f.match().KeyPlayOn);
+    EXPECT_FALSE(f.match().BatTimer.enabled());
+    EXPECT_FALSE(f.foe().HitTimer.enabled());
+    for (host::Timer* t : {&f.match().AgainTimer, &f.foe().eAvTimer, &f.foe().eHeadTimer}) EXPECT_TRUE(t->enabled());
+    EXPECT_TRUE(f.match().cardSetEnabled());
 }
 
 // Holding the mash key is one hit, however X repeats it; tapping it (each
@@ -85,26 +88,26 @@ TEST_F(BattleTest, HoldingTheMashKeyWinsNothing) {
     ReleaseKey(Z);
     ReleaseKey(S);
     advance(500);
-    ASSERT_TRUE(f.BattleOn);
-    f.BatTimer.setEnabled(false);  // the opponent does not hit back meanwhile
+    ASSERT_TRUE(f.match().BattleOn);
+    f.foe().HitTimer.setEnabled(false);  // the opponent does not hit back meanwhile
     // Held twice: once with no pair marked as auto-repeat (as on Xvfb), once with every pair marked.
     uint64_t t = HoldKey(f, X, 500000, 40, [](int) { return false; });
-    EXPECT_EQ(f.MashKey, X);
-    EXPECT_EQ(f.MyHits, 1);
+    EXPECT_EQ(f.player().MashKey, X);
+    EXPECT_EQ(f.match().MyHits, 1);
     t = HoldKey(f, X, t + 100, 40, [](int) { return true; });
-    EXPECT_EQ(f.MyHits, 2);
-    EXPECT_TRUE(f.BattleOn);
+    EXPECT_EQ(f.match().MyHits, 2);
+    EXPECT_TRUE(f.match().BattleOn);
     for (int i = 0; i < 8; ++i) t = HoldKey(f, X, t + 90, 0, [](int) { return false; });
-    EXPECT_EQ(f.MyHits, 10);
-    EXPECT_FALSE(f.BattleOn);
-    EXPECT_EQ(f.slot(5), Mine(5)) << "won by tapping";
+    EXPECT_EQ(f.match().MyHits, 10);
+    EXPECT_FALSE(f.match().BattleOn);
+    EXPECT_EQ(f.match().slot(5), Mine(5)) << "won by tapping";
 }
 
 TEST_F(BattleTest, ContestWonByLeftClicks) {
     InputDevice = 0;
     VantraForm& f = contested();
     ClickCard(f, 2);  // a card drawn by a click can be dragged
-    f.SetSlot(2, Mine(5) + 13);
+    f.match().SetSlot(2, Mine(5) + 13);
     advance(1);
     contestNext();
     DragCard(f, 2, 5);
@@ -113,9 +116,9 @@ TEST_F(BattleTest, ContestWonByLeftClicks) {
     advance(500);
     ClickContest(f, Qt::RightButton);
     ReleaseKey(X);
-    EXPECT_EQ(f.MyHits, 0) << "the right button and the keys do not count";
+    EXPECT_EQ(f.match().MyHits, 0) << "the right button and the keys do not count";
     for (int i = 0; i < 9; ++i) ClickContest(f);
-    EXPECT_EQ(f.MyHits, 9);
+    EXPECT_EQ(f.match().MyHits, 9);
     // Clicks on the panel's labels are clicks on the panel.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -126,51 +129,51 @@ TEST_F(BattleTest, ContestWonByLeftClicks) {
     ASSERT_EQ(target, f.Picture5);
     QCoreApplication::sendEvent(target, &press);
     QCoreApplication::sendEvent(target, &release);
-    EXPECT_EQ(f.slot(5), Mine(5) + 13);
-    EXPECT_EQ(f.slot(2), 0);
+    EXPECT_EQ(f.match().slot(5), Mine(5) + 13);
+    EXPECT_EQ(f.match().slot(2), 0);
 }
 
 TEST_F(BattleTest, ContestLostLeavesTheCardToBeLaidAgain) {
     InputDevice = 0;
     VantraForm& f = contested();
     ClickCard(f, 2);
-    f.SetSlot(2, Mine(5) + 13);
-    f.SetSlot(6, Mine(6));
+    f.match().SetSlot(2, Mine(5) + 13);
+    f.match().SetSlot(6, Mine(6));
     advance(1);
     contestNext();
     DragCard(f, 2, 5);
     // "Wait" for 500 ms, then ten hits of the opponent 152 ms apart.
     advance(500 + 9 * 152);
-    EXPECT_EQ(f.FoeHits, 9);
+    EXPECT_EQ(f.match().FoeHits, 9);
     EXPECT_TRUE(f.Picture5->isVisible());
     advance(152);
-    EXPECT_EQ(f.FoeHits, 10);
+    EXPECT_EQ(f.match().FoeHits, 10);
     EXPECT_EQ(f.Shape3->width(), 0);
-    EXPECT_EQ(f.slot(5), Theirs(3));
-    EXPECT_EQ(f.slot(7), 0);
-    EXPECT_EQ(f.slot(2), Mine(5) + 13);
+    EXPECT_EQ(f.match().slot(5), Theirs(3));
+    EXPECT_EQ(f.match().slot(7), 0);
+    EXPECT_EQ(f.match().slot(2), Mine(5) + 13);
     EXPECT_TRUE(f.Image1[2]->draggable());
     EXPECT_TRUE(f.Picture1->isVisible());
     ClickContest(f);
-    EXPECT_EQ(f.MyHits, 0) << "hits after the contest do not count";
+    EXPECT_EQ(f.match().MyHits, 0) << "hits after the contest do not count";
 
     freeze(f);
     advance(1);
     noContest();
     DragCard(f, 2, 6);
-    EXPECT_EQ(f.slot(6), Mine(5) + 13);
-    EXPECT_EQ(f.slot(2), 0);
+    EXPECT_EQ(f.match().slot(6), Mine(5) + 13);
+    EXPECT_EQ(f.match().slot(2), 0);
 }
 
 TEST_F(BattleTest, NoContestWhenTheOpponentCouldNotAnswer) {
     VantraForm& f = contested();
-    f.SetSlot(7, Theirs(9));
+    f.match().SetSlot(7, Theirs(9));
     advance(1);
     contestNext();
     ReleaseKey(Z);
     ReleaseKey(S);
     EXPECT_FALSE(f.Picture5->isVisible());
-    EXPECT_EQ(f.slot(5), Mine(5));
+    EXPECT_EQ(f.match().slot(5), Mine(5));
 }
 
 // Both rows full, nothing fits: the piles are a 7 and a 7.
@@ -178,8 +181,8 @@ class StallTest : public DuelTest {
 protected:
     VantraForm& stalled() {
         VantraForm& f = play();
-        f.eAvTimer.setEnabled(false);
-        f.eHeadTimer.setEnabled(false);
+        f.foe().eAvTimer.setEnabled(false);
+        f.foe().eHeadTimer.setEnabled(false);
         lay(f, {Mine(1), Mine(2), Mine(3), Mine(4), Mine(7), Theirs(7), Theirs(1), Theirs(2), Theirs(3), Theirs(4)});
         return f;  // 8002 ms: the stall watch ticks at 10000, 12000, ...
     }
@@ -193,23 +196,23 @@ TEST_F(StallTest, ReDealAfterTwoQuietTicksThenResume) {
     EXPECT_TRUE(f.Picture4->isVisible());
     EXPECT_TRUE(f.Image2->isVisible());
     EXPECT_EQ(f.Label5->text(), QStringLiteral("Go!!"));
-    EXPECT_FALSE(f.KeyPlayOn);
-    EXPECT_EQ(f.MyCount, 24);
-    EXPECT_EQ(f.FoeCount, 24);
-    EXPECT_EQ(f.slot(5), f.MyDeck[24]);
-    EXPECT_EQ(f.slot(6), f.FoeDeck[24]);
-    EXPECT_EQ(f.shown(5), Mine(7)) << "the new cards appear when play resumes";
-    EXPECT_EQ(f.StallCount, 50);
+    EXPECT_FALSE(f.match().KeyPlayOn);
+    EXPECT_EQ(f.match().MyCount, 24);
+    EXPECT_EQ(f.match().FoeCount, 24);
+    EXPECT_EQ(f.match().slot(5), f.match().MyDeck[24]);
+    EXPECT_EQ(f.match().slot(6), f.match().FoeDeck[24]);
+    EXPECT_EQ(f.match().shown(5), Mine(7)) << "the new cards appear when play resumes";
+    EXPECT_EQ(f.match().StallCount, 50);
     advance(1999);
     EXPECT_TRUE(f.Picture4->isVisible());
     advance(1);
     EXPECT_FALSE(f.Picture4->isVisible());
     EXPECT_FALSE(f.Image2->isVisible());
-    EXPECT_TRUE(f.KeyPlayOn);
-    EXPECT_EQ(f.StallCount, 1);
+    EXPECT_TRUE(f.match().KeyPlayOn);
+    EXPECT_EQ(f.match().StallCount, 1);
     advance(1);
-    EXPECT_EQ(f.shown(5), f.slot(5));
-    EXPECT_TRUE(f.eHeadTimer.enabled());
+    EXPECT_EQ(f.match().shown(5), f.match().slot(5));
+    EXPECT_TRUE(f.foe().eHeadTimer.enabled());
 }
 
 TEST_F(StallTest, ARefusedMovePostponesTheReDeal) {
@@ -217,7 +220,7 @@ TEST_F(StallTest, ARefusedMovePostponesTheReDeal) {
     advance(2998);  // 11000
     ReleaseKey(X);
     ReleaseKey(S);  // a 2 on a 7: refused, but it is a move
-    EXPECT_EQ(f.StallCount, 1);
+    EXPECT_EQ(f.match().StallCount, 1);
     advance(1000);  // 12000
     EXPECT_FALSE(f.Picture4->isVisible());
     advance(2000);  // 14000
@@ -231,36 +234,36 @@ TEST_F(StallTest, ACardHeldIntoTheReDealLandsOnTheBannerAndPlayResumes) {
     DragCard(f, 1, 5, [&] {
         advance(4000);  // the re-deal comes while the Ace is held
         ASSERT_TRUE(f.Picture4->isVisible());
-        f.SetSlot(5, Mine(2));  // behind the banner the Ace would fit
+        f.match().SetSlot(5, Mine(2));  // behind the banner the Ace would fit
     });
-    EXPECT_EQ(f.slot(1), Mine(1));
-    EXPECT_EQ(f.slot(5), Mine(2));
-    EXPECT_EQ(f.StallCount, 50);
+    EXPECT_EQ(f.match().slot(1), Mine(1));
+    EXPECT_EQ(f.match().slot(5), Mine(2));
+    EXPECT_EQ(f.match().StallCount, 50);
     advance(2000);
     EXPECT_FALSE(f.Picture4->isVisible());
     EXPECT_FALSE(f.Image2->isVisible());
-    EXPECT_TRUE(f.KeyPlayOn);
+    EXPECT_TRUE(f.match().KeyPlayOn);
 }
 
 TEST_F(StallTest, ExhaustedDecksKeepReDealingRandomCardsOfTheirColour) {
     VantraForm& f = stalled();
-    f.MyCount = 1;
-    f.FoeCount = 1;
+    f.match().MyCount = 1;
+    f.match().FoeCount = 1;
     for (int round = 0; round < 3; ++round) {
-        f.eAvTimer.setEnabled(false);
-        f.eHeadTimer.setEnabled(false);
+        f.foe().eAvTimer.setEnabled(false);
+        f.foe().eHeadTimer.setEnabled(false);
         advance(4000);
         ASSERT_TRUE(f.Picture4->isVisible()) << "round " << round;
-        EXPECT_GE(f.slot(5), 1);
-        EXPECT_LE(f.slot(5), 26);
-        EXPECT_GE(f.slot(6), 27);
-        EXPECT_LE(f.slot(6), 52);
-        EXPECT_EQ(f.MyCount, 1);
+        EXPECT_GE(f.match().slot(5), 1);
+        EXPECT_LE(f.match().slot(5), 26);
+        EXPECT_GE(f.match().slot(6), 27);
+        EXPECT_LE(f.match().slot(6), 52);
+        EXPECT_EQ(f.match().MyCount, 1);
         advance(2000);
         ASSERT_FALSE(f.Picture4->isVisible());
         // Whatever came up, put the stall back.
-        f.SetSlot(5, Mine(7));
-        f.SetSlot(6, Theirs(7));
+        f.match().SetSlot(5, Mine(7));
+        f.match().SetSlot(6, Theirs(7));
     }
 }
 
@@ -272,8 +275,8 @@ protected:
         VantraForm& f = play(a, b, c);
         freeze(f);
         lay(f, {Mine(5), 0, 0, 0, Mine(4), Theirs(10), Theirs(1), Theirs(1) + 13, 0, 0});
-        f.MyCount = 1;
-        f.FoeCount = 6;
+        f.match().MyCount = 1;
+        f.match().FoeCount = 6;
         host::installRandomSource(std::make_unique<host::ScriptedRandom>(std::vector<double>{0.0}));
         return f;
     }
@@ -290,18 +293,19 @@ protected:
 TEST_F(EndTest, LayingTheLastCardWinsAtOnceAndScores) {
     VantraForm& f = lastCard();
     // Closing 40 s after "Go!!": the practice example.
-    f.StartTime = host::Clock() + 3000 - 40000;
+    f.match().StartTime = host::Clock() + 3000 - 40000;
     ReleaseKey(Z);
     ReleaseKey(S);
-    EXPECT_TRUE(f.Won);
+    EXPECT_TRUE(f.match().Won);
     EXPECT_TRUE(f.Picture4->isVisible());
     EXPECT_FALSE(f.Picture1->isVisible());
     EXPECT_EQ(f.Label5->text(), QStringLiteral("You Win !!"));
     EXPECT_EQ(f.Label6->text(), QStringLiteral("You Win !!"));
-    EXPECT_FALSE(f.KeyPlayOn);
-    for (host::Timer* t : {&f.Timer2, &f.eAvTimer, &f.eHeadTimer, &f.AgainTimer}) EXPECT_FALSE(t->enabled());
-    EXPECT_FALSE(f.cardSetEnabled());
-    EXPECT_TRUE(f.EndTimer.enabled());
+    EXPECT_FALSE(f.match().KeyPlayOn);
+    for (host::Timer* t : {&f.Timer2, &f.foe().eAvTimer, &f.foe().eHeadTimer, &f.match().AgainTimer})
+        EXPECT_FALSE(t->enabled());
+    EXPECT_FALSE(f.match().cardSetEnabled());
+    EXPECT_TRUE(f.match().EndTimer.enabled());
     const QString clock = f.Label11->text();
 
     answerAt(3000 + 100, false);
@@ -318,7 +322,7 @@ TEST_F(EndTest, LayingTheLastCardWinsAtOnceAndScores) {
 
 TEST_F(EndTest, PracticeAgainAfterAWin) {
     VantraForm& f = lastCard();
-    f.StartTime = host::Clock() + 3000 - 60000;
+    f.match().StartTime = host::Clock() + 3000 - 60000;
     ReleaseKey(Z);
     ReleaseKey(S);
     answerAt(3000 + 100, true);
@@ -332,13 +336,13 @@ TEST_F(EndTest, TheOpponentsLastCardLosesAndScoresNothing) {
     VantraForm& f = play();
     freeze(f);
     lay(f, {Mine(1), 0, 0, 0, Mine(4), Theirs(10), Theirs(5), 0, 0, 0});
-    f.FoeCount = 1;
-    f.eHeadTimer_Timer();
-    EXPECT_EQ(f.slot(5), Theirs(5));
-    EXPECT_FALSE(f.Won);
+    f.match().FoeCount = 1;
+    f.foe().eHeadTimer_Timer();
+    EXPECT_EQ(f.match().slot(5), Theirs(5));
+    EXPECT_FALSE(f.match().Won);
     EXPECT_EQ(f.Label5->text(), QStringLiteral("You Lose.. "));
     EXPECT_EQ(f.Label6->text(), QStringLiteral("You Lose.."));
-    EXPECT_TRUE(f.EndTimer.enabled());
+    EXPECT_TRUE(f.match().EndTimer.enabled());
     answerAt(3000 + 100, true);
     advance(3200);
     EXPECT_FALSE(LastDuelOutcome().won);
@@ -378,6 +382,8 @@ TEST_F(EndTest, CampaignRoutesSetTheResult) {
         Forms::discardAll();
         GameMode = c.mode;
         StageNo = c.stage;
+        DuelOpenedBy =
+            DuelOpener{c.mode, c.stage, c.mode == 1 ? campaign::FirstCastleDuelEnd : campaign::NewCastleDuelEnd};
         LevelNo = 1;
         TotalPoint = 100000;
         FoeLeft.fill(false);
@@ -399,6 +405,7 @@ TEST_F(EndTest, CampaignRoutesSetTheResult) {
 TEST_F(EndTest, FirstCastleOpponentSpeaksAfterTheDuel) {
     GameMode = 1;
     StageNo = 3;
+    DuelOpenedBy = DuelOpener{GameMode, StageNo, campaign::FirstCastleDuelEnd};
     FoeBase = 15;
     FoeIndex = 2;
     FoeName = QStringLiteral("歩兵タケル");

@@ -24,6 +24,7 @@ protected:
     // Opens a practice duel and returns its window (still counting down).
     VantraForm& open(int a = 50, int b = 50, int c = 50) {
         GameMode = 255;
+        DuelOpenedBy = DuelOpener{GameMode, StageNo, PracticeDuelEnd};
         StartDuel(GuideLine(), 28, a, b, c, 3);
         VantraForm* f = Forms::Find<VantraForm>();
         EXPECT_NE(f, nullptr);
@@ -39,15 +40,15 @@ protected:
 
     // Stops the opponent and the stall watch, so the table only changes by hand.
     static void freeze(VantraForm& f) {
-        f.eAvTimer.setEnabled(false);
-        f.eHeadTimer.setEnabled(false);
-        f.AgainTimer.setEnabled(false);
+        f.foe().eAvTimer.setEnabled(false);
+        f.foe().eHeadTimer.setEnabled(false);
+        f.match().AgainTimer.setEnabled(false);
     }
 
     // Lays out the table (positions 1..10, 0 = no card) and lets the picture follow.
     void lay(VantraForm& f, std::initializer_list<int> cards) {
         int i = 1;
-        for (int v : cards) f.SetSlot(i++, static_cast<CardValue>(v));
+        for (int v : cards) f.match().SetSlot(i++, static_cast<CardValue>(v));
         advance(2);
     }
 

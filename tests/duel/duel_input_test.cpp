@@ -24,7 +24,7 @@ protected:
         freeze(f);
         lay(f, cards);
         noContests();
-        f.StallCount = kUntouched;
+        f.match().StallCount = kUntouched;
         return f;
     }
 };
@@ -33,52 +33,52 @@ TEST_F(DuelInputTest, KeysDrawPickUnpickAndLay) {
     // Piles: 5 and the opponent's 10; the player's row empty.
     VantraForm& f = table({0, 0, 0, 0, Mine(5), Theirs(10), 0, 0, 0, 0});
     ReleaseKey(Z);
-    EXPECT_EQ(f.slot(1), f.MyDeck[24]);
-    EXPECT_EQ(f.MyCount, 24);
-    EXPECT_EQ(f.StallCount, 1);
+    EXPECT_EQ(f.match().slot(1), f.match().MyDeck[24]);
+    EXPECT_EQ(f.match().MyCount, 24);
+    EXPECT_EQ(f.match().StallCount, 1);
     advance(1);
 
-    f.StallCount = kUntouched;
+    f.match().StallCount = kUntouched;
     ReleaseKey(Z);
-    EXPECT_EQ(f.Selected, 1);
+    EXPECT_EQ(f.player().Selected, 1);
     EXPECT_TRUE(f.Shape5->isVisible());
     EXPECT_EQ(f.Shape5->x(), Tw(180));
     ReleaseKey(Z);
-    EXPECT_EQ(f.Selected, 0) << "the same key puts the card back";
+    EXPECT_EQ(f.player().Selected, 0) << "the same key puts the card back";
     EXPECT_FALSE(f.Shape5->isVisible());
-    EXPECT_EQ(f.StallCount, kUntouched) << "without a sound";
+    EXPECT_EQ(f.match().StallCount, kUntouched) << "without a sound";
     ReleaseKey(S);
-    EXPECT_EQ(f.StallCount, kUntouched) << "a pile key with nothing picked only hides the cursor";
+    EXPECT_EQ(f.match().StallCount, kUntouched) << "a pile key with nothing picked only hides the cursor";
 
-    f.SetSlot(1, Mine(6));
-    f.SetSlot(2, Mine(9));
-    f.SetSlot(3, Mine(9) + 13);
-    f.SetSlot(4, Mine(2));
+    f.match().SetSlot(1, Mine(6));
+    f.match().SetSlot(2, Mine(9));
+    f.match().SetSlot(3, Mine(9) + 13);
+    f.match().SetSlot(4, Mine(2));
     advance(1);
     ReleaseKey(Z);
     ReleaseKey(S);
-    EXPECT_EQ(f.slot(5), Mine(6));
-    EXPECT_EQ(f.slot(1), 0);
-    EXPECT_EQ(f.StallCount, 1);
+    EXPECT_EQ(f.match().slot(5), Mine(6));
+    EXPECT_EQ(f.match().slot(1), 0);
+    EXPECT_EQ(f.match().StallCount, 1);
 
-    f.StallCount = kUntouched;
+    f.match().StallCount = kUntouched;
     ReleaseKey(X);
     ReleaseKey(S);
-    EXPECT_EQ(f.slot(2), Mine(9)) << "a 9 does not go on a 6";
-    EXPECT_EQ(f.StallCount, 1) << "the refusal sounds";
-    EXPECT_EQ(f.Selected, 0);
+    EXPECT_EQ(f.match().slot(2), Mine(9)) << "a 9 does not go on a 6";
+    EXPECT_EQ(f.match().StallCount, 1) << "the refusal sounds";
+    EXPECT_EQ(f.player().Selected, 0);
 
     ReleaseKey(X);
     ReleaseKey(C);
-    EXPECT_EQ(f.slot(3), Mine(9)) << "the picked 9 lies on the other 9";
-    EXPECT_EQ(f.slot(2), 0);
+    EXPECT_EQ(f.match().slot(3), Mine(9)) << "the picked 9 lies on the other 9";
+    EXPECT_EQ(f.match().slot(2), 0);
 
-    f.StallCount = kUntouched;
+    f.match().StallCount = kUntouched;
     ReleaseKey(C);
     ReleaseKey(V);
-    EXPECT_EQ(f.slot(3), Mine(9));
-    EXPECT_EQ(f.slot(4), Mine(2));
-    EXPECT_EQ(f.StallCount, 1) << "different ranks are refused";
+    EXPECT_EQ(f.match().slot(3), Mine(9));
+    EXPECT_EQ(f.match().slot(4), Mine(2));
+    EXPECT_EQ(f.match().StallCount, 1) << "different ranks are refused";
     EXPECT_FALSE(f.Shape5->isVisible());
 }
 
@@ -101,104 +101,104 @@ TEST_F(DuelInputTest, AHeldKeyActsOnce) {
     uint64_t t = 100000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f.SetSlot(1, 0);
+        f.match().SetSlot(1, 0);
         advance(1);
-        const int before = f.MyCount;
+        const int before = f.match().MyCount;
         t = HoldKey(f, Z, t + 500, 7, c.marked);
-        EXPECT_EQ(f.slot(1), f.MyDeck[static_cast<size_t>(before - 1)]);
-        EXPECT_EQ(f.MyCount, before - 1) << "one card drawn";
-        EXPECT_EQ(f.Selected, 0) << "and not picked by a repeat";
+        EXPECT_EQ(f.match().slot(1), f.match().MyDeck[static_cast<size_t>(before - 1)]);
+        EXPECT_EQ(f.match().MyCount, before - 1) << "one card drawn";
+        EXPECT_EQ(f.player().Selected, 0) << "and not picked by a repeat";
         EXPECT_FALSE(f.Shape5->isVisible());
         // Another hold, and a tap after it, are each a stroke of their own.
         advance(2);  // the drawn card is shown
         t = HoldKey(f, Z, t + 300, 4, c.marked);
-        EXPECT_EQ(f.Selected, 1);
+        EXPECT_EQ(f.player().Selected, 1);
         t = HoldKey(f, Z, t + 200, 0, c.marked);
-        EXPECT_EQ(f.Selected, 0);
-        EXPECT_EQ(f.MyCount, before - 1);
+        EXPECT_EQ(f.player().Selected, 0);
+        EXPECT_EQ(f.match().MyCount, before - 1);
     }
 }
 
 TEST_F(DuelInputTest, KeysWithTheDeckExhausted) {
     VantraForm& f = table({0, Mine(8), 0, 0, Mine(5), Theirs(10), 0, 0, 0, 0});
-    f.MyCount = 1;
+    f.match().MyCount = 1;
     ReleaseKey(Z);
-    EXPECT_EQ(f.slot(1), 0);
-    EXPECT_EQ(f.Selected, 0);
-    EXPECT_EQ(f.StallCount, kUntouched) << "an empty place with nothing picked does nothing";
+    EXPECT_EQ(f.match().slot(1), 0);
+    EXPECT_EQ(f.player().Selected, 0);
+    EXPECT_EQ(f.match().StallCount, kUntouched) << "an empty place with nothing picked does nothing";
     ReleaseKey(X);
     ReleaseKey(Z);
-    EXPECT_EQ(f.StallCount, 1) << "with a card picked it is refused";
-    EXPECT_EQ(f.Selected, 0);
-    EXPECT_EQ(f.slot(2), Mine(8));
+    EXPECT_EQ(f.match().StallCount, 1) << "with a card picked it is refused";
+    EXPECT_EQ(f.player().Selected, 0);
+    EXPECT_EQ(f.match().slot(2), Mine(8));
 }
 
 TEST_F(DuelInputTest, KeysDoNothingWithTheMouseChosen) {
     InputDevice = 0;
     VantraForm& f = table({Mine(6), 0, 0, 0, Mine(5), Theirs(10), 0, 0, 0, 0});
     for (int16_t key : {Z, X, S, D}) ReleaseKey(key);
-    EXPECT_EQ(f.slot(1), Mine(6));
-    EXPECT_EQ(f.slot(2), 0);
-    EXPECT_EQ(f.Selected, 0);
-    EXPECT_EQ(f.StallCount, kUntouched);
+    EXPECT_EQ(f.match().slot(1), Mine(6));
+    EXPECT_EQ(f.match().slot(2), 0);
+    EXPECT_EQ(f.player().Selected, 0);
+    EXPECT_EQ(f.match().StallCount, kUntouched);
 }
 
 TEST_F(DuelInputTest, ConfiguredKeysAreTheOnesThatPlay) {
     PlayKeys = {37, 39, 49, 50, 51, 52};  // arrows for the piles, 1 2 3 4 for the places
     VantraForm& f = table({0, 0, 0, 0, Mine(5), Theirs(10), 0, 0, 0, 0});
     ReleaseKey(Z);
-    EXPECT_EQ(f.slot(1), 0);
+    EXPECT_EQ(f.match().slot(1), 0);
     ReleaseKey(51);
-    EXPECT_NE(f.slot(3), 0);
+    EXPECT_NE(f.match().slot(3), 0);
 }
 
 TEST_F(DuelInputTest, ClicksDrawOnlyIntoEmptyPlacesWhileTheDeckLasts) {
     InputDevice = 0;
     VantraForm& f = table({0, 0, 0, 0, Mine(5), Theirs(10), Theirs(1), 0, 0, 0});
     ClickCard(f, 1);
-    EXPECT_EQ(f.slot(1), f.MyDeck[24]);
+    EXPECT_EQ(f.match().slot(1), f.match().MyDeck[24]);
     EXPECT_TRUE(f.Image1[1]->draggable());
     advance(1);
-    f.StallCount = kUntouched;
+    f.match().StallCount = kUntouched;
     for (int i : {1, 5, 6, 7, 8}) ClickCard(f, i);
-    EXPECT_EQ(f.MyCount, 24);
-    EXPECT_EQ(f.StallCount, kUntouched) << "a card, a pile or the opponent's row does nothing";
-    f.MyCount = 1;
+    EXPECT_EQ(f.match().MyCount, 24);
+    EXPECT_EQ(f.match().StallCount, kUntouched) << "a card, a pile or the opponent's row does nothing";
+    f.match().MyCount = 1;
     ClickCard(f, 2);
-    EXPECT_EQ(f.slot(2), 0);
+    EXPECT_EQ(f.match().slot(2), 0);
 }
 
 TEST_F(DuelInputTest, DragsLayMergeOrAreRefused) {
     InputDevice = 0;
     VantraForm& f = table({0, 0, 0, 0, Mine(5), Theirs(10), Theirs(1), 0, 0, 0});
     for (int i : {1, 2, 3}) ClickCard(f, i);
-    f.SetSlot(1, Mine(9));
-    f.SetSlot(2, Mine(4));
-    f.SetSlot(3, Mine(4) + 13);
+    f.match().SetSlot(1, Mine(9));
+    f.match().SetSlot(2, Mine(4));
+    f.match().SetSlot(3, Mine(4) + 13);
     advance(1);
 
-    f.StallCount = kUntouched;
+    f.match().StallCount = kUntouched;
     DragCard(f, 1, 5);
-    EXPECT_EQ(f.slot(1), Mine(9)) << "a 9 does not go on a 5";
-    EXPECT_EQ(f.StallCount, 1);
+    EXPECT_EQ(f.match().slot(1), Mine(9)) << "a 9 does not go on a 5";
+    EXPECT_EQ(f.match().StallCount, 1);
     EXPECT_TRUE(f.Image1[1]->draggable()) << "the refused card can still be dragged";
 
     DragCard(f, 1, 6);
-    EXPECT_EQ(f.slot(6), Mine(9)) << "a 9 on the 10";
-    EXPECT_EQ(f.slot(1), 0);
+    EXPECT_EQ(f.match().slot(6), Mine(9)) << "a 9 on the 10";
+    EXPECT_EQ(f.match().slot(1), 0);
     EXPECT_FALSE(f.Image1[1]->draggable());
 
     advance(1);
-    f.StallCount = kUntouched;
+    f.match().StallCount = kUntouched;
     DragCard(f, 2, 4);
     DragCard(f, 2, 7);
     DragCard(f, 2, 2);
-    EXPECT_EQ(f.slot(2), Mine(4));
-    EXPECT_EQ(f.StallCount, kUntouched) << "onto an empty place, the opponent's row or itself: nothing";
+    EXPECT_EQ(f.match().slot(2), Mine(4));
+    EXPECT_EQ(f.match().StallCount, kUntouched) << "onto an empty place, the opponent's row or itself: nothing";
 
     DragCard(f, 2, 3);
-    EXPECT_EQ(f.slot(3), Mine(4));
-    EXPECT_EQ(f.slot(2), 0);
+    EXPECT_EQ(f.match().slot(3), Mine(4));
+    EXPECT_EQ(f.match().slot(2), 0);
     EXPECT_FALSE(f.Image1[2]->draggable());
     EXPECT_TRUE(f.Image1[3]->draggable());
     EXPECT_FALSE(f.dragGhostShown());
@@ -226,17 +226,17 @@ TEST_F(DuelInputTest, ARefusedMoveIsSeenForAMomentAndChangesNothing) {
         VantraForm& f = table({0, 0, 0, 0, Mine(5), Theirs(1), 0, 0, 0, 0});
         if (c.device == 0)
             for (int i : {1, 2}) ClickCard(f, i);
-        f.SetSlot(1, Mine(9));
-        f.SetSlot(2, Mine(4));
+        f.match().SetSlot(1, Mine(9));
+        f.match().SetSlot(2, Mine(4));
         advance(1);
         EXPECT_FALSE(f.refuseMarkShown());
 
-        f.StallCount = kUntouched;
+        f.match().StallCount = kUntouched;
         std::array<int, 11> before{};
-        for (int i = 1; i <= 10; ++i) before[static_cast<size_t>(i)] = f.slot(i);
-        const int myCount = f.MyCount, foeCount = f.FoeCount;
+        for (int i = 1; i <= 10; ++i) before[static_cast<size_t>(i)] = f.match().slot(i);
+        const int myCount = f.match().MyCount, foeCount = f.match().FoeCount;
         c.refuse(f);
-        EXPECT_EQ(f.StallCount, 1) << "the refusal sounds";
+        EXPECT_EQ(f.match().StallCount, 1) << "the refusal sounds";
         EXPECT_TRUE(f.refuseMarkShown());
         EXPECT_TRUE(f.refuseFlashing());
         EXPECT_TRUE(f.refuseMarkGeometry().contains(f.Image1[static_cast<size_t>(c.card)]->geometry()));
@@ -244,10 +244,10 @@ TEST_F(DuelInputTest, ARefusedMoveIsSeenForAMomentAndChangesNothing) {
         advance(2000);
         EXPECT_FALSE(f.refuseFlashing()) << "the blink ends by itself";
         EXPECT_FALSE(f.refuseMarkShown());
-        for (int i = 1; i <= 10; ++i) EXPECT_EQ(f.slot(i), before[static_cast<size_t>(i)]) << "place " << i;
-        EXPECT_EQ(f.MyCount, myCount);
-        EXPECT_EQ(f.FoeCount, foeCount);
-        EXPECT_EQ(f.Selected, 0);
+        for (int i = 1; i <= 10; ++i) EXPECT_EQ(f.match().slot(i), before[static_cast<size_t>(i)]) << "place " << i;
+        EXPECT_EQ(f.match().MyCount, myCount);
+        EXPECT_EQ(f.match().FoeCount, foeCount);
+        EXPECT_EQ(f.player().Selected, 0);
         Forms::discardAll();
     }
 }
@@ -256,20 +256,20 @@ TEST_F(DuelInputTest, OnlyCardsDrawnByClickCanBeDragged) {
     InputDevice = 0;
     VantraForm& f = table({Mine(6), 0, 0, 0, Mine(5), Theirs(10), 0, 0, 0, 0});
     DragCard(f, 1, 5);
-    EXPECT_EQ(f.slot(1), Mine(6));
-    EXPECT_EQ(f.StallCount, kUntouched);
+    EXPECT_EQ(f.match().slot(1), Mine(6));
+    EXPECT_EQ(f.match().StallCount, kUntouched);
 }
 
 TEST_F(DuelInputTest, ClicksAndDropsDoNothingWithTheKeyboardChosen) {
     VantraForm& f = table({0, 0, 0, 0, Mine(5), Theirs(10), 0, 0, 0, 0});
     ClickCard(f, 1);
-    EXPECT_EQ(f.slot(1), 0);
-    f.SetSlot(1, Mine(6));
+    EXPECT_EQ(f.match().slot(1), 0);
+    f.match().SetSlot(1, Mine(6));
     f.Image1[1]->setDraggable(true);  // as if drawn by a click before the device was changed
     advance(1);
     DragCard(f, 1, 5);
-    EXPECT_EQ(f.slot(1), Mine(6));
-    EXPECT_EQ(f.StallCount, kUntouched);
+    EXPECT_EQ(f.match().slot(1), Mine(6));
+    EXPECT_EQ(f.match().StallCount, kUntouched);
 }
 
 TEST_F(DuelInputTest, NoClicksDuringTheCountdownOrBehindTheReDealCover) {
@@ -277,16 +277,16 @@ TEST_F(DuelInputTest, NoClicksDuringTheCountdownOrBehindTheReDealCover) {
     VantraForm& f = open();
     advance(6000);
     ClickCard(f, 1);
-    EXPECT_EQ(f.slot(1), 0) << "the table is hidden behind the banner";
+    EXPECT_EQ(f.match().slot(1), 0) << "the table is hidden behind the banner";
     advance(2000);
     freeze(f);
     f.Image2->show();
     f.Image2->raise();
     ClickCard(f, 1);
-    EXPECT_EQ(f.slot(1), 0) << "the cover swallows the click";
+    EXPECT_EQ(f.match().slot(1), 0) << "the cover swallows the click";
     f.Image2->hide();
     ClickCard(f, 1);
-    EXPECT_NE(f.slot(1), 0);
+    EXPECT_NE(f.match().slot(1), 0);
 }
 
 }  // namespace

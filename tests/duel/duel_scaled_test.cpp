@@ -84,9 +84,9 @@ TEST_F(DuelScaledTest, ClicksAndDragsLandOnTheCardsThePlayerSees) {
             << "the duel stays in the middle of the client area";
 
         click(seen(f, 2));
-        EXPECT_EQ(f.slot(2), f.MyDeck[24]) << "a click draws into the place clicked";
-        EXPECT_EQ(f.slot(1), 0);
-        f.SetSlot(2, Mine(9));
+        EXPECT_EQ(f.match().slot(2), f.match().MyDeck[24]) << "a click draws into the place clicked";
+        EXPECT_EQ(f.match().slot(1), 0);
+        f.match().SetSlot(2, Mine(9));
         advance(1);
 
         // Held over the 10, the card is drawn under the pointer.
@@ -98,19 +98,19 @@ TEST_F(DuelScaledTest, ClicksAndDragsLandOnTheCardsThePlayerSees) {
         // Within a pixel: at 1.5x a screen pixel is two thirds of the duel's.
         EXPECT_LE((f.dragGhostGeometry().topLeft() - f.Image1[6]->geometry().topLeft()).manhattanLength(), 2);
         mouse(QEvent::MouseButtonRelease, onto, Qt::LeftButton, Qt::NoButton);
-        EXPECT_EQ(f.slot(6), Mine(9)) << "dropped on the 10";
-        EXPECT_EQ(f.slot(2), 0);
+        EXPECT_EQ(f.match().slot(6), Mine(9)) << "dropped on the 10";
+        EXPECT_EQ(f.match().slot(2), 0);
         EXPECT_FALSE(f.dragGhostShown());
 
         // A refused drop leaves the card where it was.
         click(seen(f, 3));
-        f.SetSlot(3, Mine(12));
+        f.match().SetSlot(3, Mine(12));
         advance(1);
         mouse(QEvent::MouseButtonPress, seen(f, 3), Qt::LeftButton, Qt::LeftButton);
         mouse(QEvent::MouseMove, seen(f, 5), Qt::NoButton, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, seen(f, 5), Qt::LeftButton, Qt::NoButton);
-        EXPECT_EQ(f.slot(3), Mine(12));
-        EXPECT_EQ(f.slot(5), Mine(5));
+        EXPECT_EQ(f.match().slot(3), Mine(12));
+        EXPECT_EQ(f.match().slot(5), Mine(5));
 
         // The next size starts from a fresh duel, with no hand-back.
         Forms::discardAll();
@@ -120,10 +120,10 @@ TEST_F(DuelScaledTest, ClicksAndDragsLandOnTheCardsThePlayerSees) {
 
 // The keyboard reaches a duel drawn scaled, through the view that shows it.
 TEST_F(DuelScaledTest, KeysPlayAtTwiceTheSize) {
+    InputDevice = 1;  // the device is the duel's from its start
     VantraForm& f = table(2.0, {0, 0, 0, 0, Mine(5), Theirs(10), 0, 0, 0, 0});
-    InputDevice = 1;
     duel_hands::ReleaseKey(90);  // Z, the first place
-    EXPECT_EQ(f.slot(1), f.MyDeck[24]);
+    EXPECT_EQ(f.match().slot(1), f.match().MyDeck[24]);
 }
 
 // Every opaque pixel of the card as drawn against the 2x picture it came from.

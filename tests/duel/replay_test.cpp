@@ -78,8 +78,7 @@ protected:
     QByteArray playAndRecord(const Player& p) {
         host::installRandomSource(nullptr);
         InputDevice = p.keyboard ? 1 : 0;
-        StageNo = p.stage;
-        GameMode = 0;  // nobody to hand back to
+        DuelOpenedBy = DuelOpener{0, p.stage, {}};  // nobody to hand back to
         StartDuel(QStringLiteral("試合相手"), 3, p.a, p.b, p.c, 3);
         VantraForm* f = Forms::Find<VantraForm>();
         EXPECT_NE(f, nullptr);
@@ -221,6 +220,12 @@ TEST(ReplayFormat, WritesWhatItReads) {
     EXPECT_EQ(ticks.replay->events[1], (ReplayEvent{4000, 0, ReplayInput::Tick, 0, 0}));
     EXPECT_EQ(ticks.replay->events[2], (ReplayEvent{4001, 0, ReplayInput::Clock, 0, 0}));
     EXPECT_EQ(WriteReplay(*ticks.replay), SoundWithTicks());
+    // A new-castle duel names its opponent's portrait by its resource number.
+    QByteArray newCastle = SoundWithTicks();
+    newCastle.replace("foe 28 ", "foe 85 ");
+    const ReplayRead portrait = ParseReplay(newCastle);
+    ASSERT_TRUE(portrait.replay) << qPrintable(portrait.error);
+    EXPECT_EQ(portrait.replay->face, 85);
     QByteArray crlf = Sound();
     crlf.replace("\n", "\r\n");
     EXPECT_TRUE(ParseReplay(crlf).replay) << "a file that went through another system's editor";
@@ -249,6 +254,7 @@ TEST(ReplayFormat, RefusesNewerDamagedAndForeignFiles) {
         {"ticks run back", "key 5300 44", "key 5300 39", "8 行目"},
         {"card image out of range", "key 5000 40 90 0", "drop 5000 40 11 1", "7 行目"},
         {"face out of range", "foe 28", "foe 29", "4 行目"},
+        {"portrait out of range", "foe 28", "foe 92", "4 行目"},
         {"parameter beyond a byte", "foe 28 50", "foe 28 256", "4 行目"},
         {"no music 0", "50 50 50 3", "50 50 50 0", "4 行目"},
         {"no music below 0", "50 50 50 3", "50 50 50 -1", "4 行目"},

@@ -71,9 +71,9 @@ TEST_P(PracticeDuel, PlaysToTheEnd) {
     InputDevice = m.keyboard ? 1 : 0;
     VantraForm& f = start(m.level);
     const PracticeValues v = PracticeLevelValues(m.level);
-    EXPECT_EQ(f.FoeQuickBase, v.paramA);
-    EXPECT_EQ(f.FoeTemper, v.paramB);
-    EXPECT_EQ(f.FoeSkill, v.paramC);
+    EXPECT_EQ(f.foe().FoeQuickBase, v.paramA);
+    EXPECT_EQ(f.foe().FoeTemper, v.paramB);
+    EXPECT_EQ(f.foe().FoeSkill, v.paramC);
     AutoPlayer player(f, m.style);
 
     // The countdown, as the player sees it.
@@ -89,22 +89,23 @@ TEST_P(PracticeDuel, PlaysToTheEnd) {
 
     // Play until the result banner comes up.
     int waited = 0;
-    while (!f.EndTimer.enabled() && waited < 20 * 60 * 1000) {
+    while (!f.match().EndTimer.enabled() && waited < 20 * 60 * 1000) {
         advance(100);
         waited += 100;
     }
-    ASSERT_TRUE(f.EndTimer.enabled()) << m << ": the duel never ended";
-    const uint64_t closeAt = f.EndTimer.deadline();
-    EXPECT_EQ(f.Won, m.wins) << m << " after " << waited / 1000 << " s, my " << int(f.MyCount) << " foe "
-                             << int(f.FoeCount) << " draws " << player.draws << " lays " << player.lays << " merges "
-                             << player.merges << " hits " << player.hits << " contests " << player.contestsSeen
-                             << " redeals " << player.reDealsSeen;
+    ASSERT_TRUE(f.match().EndTimer.enabled()) << m << ": the duel never ended";
+    const uint64_t closeAt = f.match().EndTimer.deadline();
+    EXPECT_EQ(f.match().Won, m.wins) << m << " after " << waited / 1000 << " s, my " << int(f.match().MyCount)
+                                     << " foe " << int(f.match().FoeCount) << " draws " << player.draws << " lays "
+                                     << player.lays << " merges " << player.merges << " hits " << player.hits
+                                     << " contests " << player.contestsSeen << " redeals " << player.reDealsSeen;
     EXPECT_TRUE(f.Picture4->isVisible());
     EXPECT_EQ(f.Label6->text(), m.wins ? QStringLiteral("You Win !!") : QStringLiteral("You Lose.."));
     EXPECT_GE(player.contestsSeen, m.wins ? 1 : 0) << m;
     EXPECT_GE(player.reDealsSeen, 1) << m;
-    const int32_t expected = DuelScore(f.Won, ClockSpan(f.StartTime, static_cast<uint32_t>(closeAt)),
-                                       FoeParams{f.FoeQuickBase, f.FoeTemper, f.FoeSkill}, f.FoeCount, f.MyCount);
+    const int32_t expected = DuelScore(f.match().Won, ClockSpan(f.match().StartTime, static_cast<uint32_t>(closeAt)),
+                                       FoeParams{f.foe().FoeQuickBase, f.foe().FoeTemper, f.foe().FoeSkill},
+                                       f.match().FoeCount, f.match().MyCount);
 
     // Three seconds later the window closes and the guide asks.
     bool asked = false;

@@ -44,14 +44,14 @@ void AutoPlayer::PlayCards() {
     auto key = [&](int k) { duel_hands::ReleaseKey(PlayKeys[static_cast<size_t>(k + 1)]); };
     auto pileKey = [&](int p) { duel_hands::ReleaseKey(PlayKeys[static_cast<size_t>(p - kLeftPile)]); };
     // A pick left over from an interrupted move is put back first.
-    if (style_.keyboard && f.Selected != 0) {
-        key(f.Selected);
+    if (style_.keyboard && f.player().Selected != 0) {
+        key(f.player().Selected);
         return;
     }
     // Two cards of one rank make one: a card less to get rid of.
     for (int a = 1; a <= 4; ++a) {
         for (int b = 1; b <= 4; ++b) {
-            if (a == b || !SameRank(f.shown(a), f.shown(b))) continue;
+            if (a == b || !SameRank(f.match().shown(a), f.match().shown(b))) continue;
             if (style_.keyboard) {
                 key(a);
                 key(b);
@@ -64,7 +64,7 @@ void AutoPlayer::PlayCards() {
     }
     for (int k = 1; k <= 4; ++k) {
         for (int p : {kLeftPile, kRightPile}) {
-            if (!CanMove(f.shown(p), f.shown(k))) continue;
+            if (!CanMove(f.match().shown(p), f.match().shown(k))) continue;
             if (style_.keyboard) {
                 key(k);
                 pileKey(p);
@@ -76,7 +76,7 @@ void AutoPlayer::PlayCards() {
         }
     }
     for (int k = 1; k <= 4; ++k) {
-        if (f.shown(k) == 0 && f.MyCount >= 2) {
+        if (f.match().shown(k) == 0 && f.match().MyCount >= 2) {
             if (style_.keyboard)
                 key(k);
             else

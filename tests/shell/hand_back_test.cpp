@@ -77,6 +77,7 @@ TEST_F(HandBack, ADuelStartedInsideTheHandBackPlaysToItsEndOnAFreshWindow) {
         if (!startedInsideHandBack) {
             startedInsideHandBack = true;
             GameMode = 255;
+            DuelOpenedBy = DuelOpener{GameMode, StageNo, PracticeDuelEnd};
             InputDevice = 0;
             StartDuel(GuideLine(), kGuideFace, 10, 100, 10, 3);
             second = Forms::Find<VantraForm>();
@@ -125,7 +126,7 @@ TEST_P(QuitWhileADuelEnds, AConfirmedQuitIsTheLastQuestion) {
         return false;
     };
     host::Timer asker(&owner, 50, [&] {
-        if (quitAsked || !duel || !duel->EndTimer.enabled()) return;
+        if (quitAsked || !duel || !duel->match().EndTimer.enabled()) return;
         quitAsked = true;
         Forms::Find<MeinForm>()->close();
     });

@@ -12,6 +12,7 @@
 #include "campaign/mes_form.h"
 #include "campaign/new_map_form.h"
 #include "campaign/new_new_map.h"
+#include "campaign/run.h"
 #include "campaign/stages.h"
 #include "duel/vantra_form.h"
 #include "kit/auto_player.h"
@@ -35,22 +36,10 @@ inline void Click(QWidget* w) {
     QCoreApplication::sendEvent(w, &release);
 }
 
-// What the new-game window does on OK: the run's start values, then the first
-// map or, from the new castle, the new castle's opening.
+// What the new-game window does on OK: the run's start values entered, which
+// opens the first map or, from the new castle, the new castle's opening.
 inline void NewGame(int16_t level, int choice) {
-    const auto start = campaign::StartOf(choice, level);
-    LevelNo = level;
-    StageNo = start->stage;
-    TotalPoint = start->points;
-    NotOfficial = false;
-    BriefingDone = false;
-    LastWon = false;
-    GainedPoint = 0;
-    FoeLeft.fill(true);
-    if (StageNo == campaign::kPassageStage)
-        ShowNewOpening();
-    else
-        ShowNewMap();
+    EnterRun(*campaign::Run::NewGame(level, choice));
 }
 
 // One duel of the run, and the run's state when the next screen had settled.
@@ -70,6 +59,7 @@ struct DuelStep {
     int16_t stageAfter = 0;
     int32_t pointsAfter = 0;
     bool mapWaiting = false;  // a map waits for the next start
+    QByteArray replay;        // the duel's replay as its file holds it
 };
 
 struct Run {
@@ -151,6 +141,7 @@ inline Run Play(host::VirtualScheduler& time, AutoPlayer::Style style, uint64_t 
         time.advance(1);
         step.won = LastDuelOutcome().won;
         step.score = LastDuelOutcome().score;
+        step.replay = LastReplay;
         step.stageAfter = StageNo;
         step.pointsAfter = TotalPoint;
         step.mapWaiting = Waiting(Forms::Find<NewMapForm>()) || Waiting(Forms::Find<NewNewMap>());
