@@ -16,11 +16,11 @@ struct Run {
     int16_t level = 0;
     int16_t stage = 0;
     int32_t points = 0;
-    int32_t gained = 0;           // won in the last duel, not yet counted up
-    std::array<bool, 7> left{};   // the stage's opponents still to meet
-    bool official = true;         // a loaded run never counts for the record
-    bool briefing = false;        // the stage's briefing was given
-    bool won = false;             // the last duel was won
+    int32_t gained = 0;          // won in the last duel, not yet counted up
+    std::array<bool, 7> left{};  // the stage's opponents still to meet
+    bool official = true;        // a loaded run never counts for the record
+    bool briefing = false;       // the stage's briefing was given
+    bool won = false;            // the last duel was won
 
     // A new game at a level (1..3) from a start choice (0..2); empty outside.
     static std::optional<Run> NewGame(int16_t level, int choice);

@@ -1,10 +1,10 @@
 // A campaign run as a value: how it starts, what the maps and the slots do
 // with it, and where entering it leads.
+#include "campaign/run.h"
 #include "app/state.h"
 #include "campaign/campaign_window_test.h"
 #include "campaign/new_map_form.h"
 #include "campaign/new_new_map.h"
-#include "campaign/run.h"
 #include "campaign/stages.h"
 #include "scenes/new_opening.h"
 
