@@ -1,6 +1,7 @@
 // The first castle's map.
 #include "campaign/new_map_form.h"
 
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "app/wait.h"
@@ -71,7 +72,7 @@ NewMapForm::NewMapForm() {
 
 void NewMapForm::Form_Load() {
     state = campaign::FromShared();
-    SetMenu(2);
+    SetMenu(kMenuMaps);
     CenterInHost();
     LoadAtScreenDensity(background_, backgroundRatio_, DataFileName("Data", 3));
     const QPixmap sheet = LoadPicture(DataFileName("Data", 4));
@@ -296,7 +297,7 @@ void NewMapForm::StopButton_Click() {
 void NewMapForm::EndFolder() {
     WaitMs(kChosenPauseMs);
     if (unloaded()) return;
-    GameMode = 1;
+    GameMode = kFirstCastleMode;
     state.left[static_cast<size_t>(position)] = false;
     campaign::WriteBack(state, true);
     FoeIndex = position;

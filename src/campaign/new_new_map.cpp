@@ -1,6 +1,7 @@
 // The new castle's map.
 #include "campaign/new_new_map.h"
 
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "app/wait.h"
@@ -25,7 +26,6 @@ const QRect kFaceRect(270, 292, 85, 100);
 constexpr int kButtonTop = 370;
 constexpr int32_t kShowPauseMs = 1000, kNextPauseMs = 2000, kOverPauseMs = 2000, kChosenPauseMs = 1000;
 constexpr int32_t kChosenSound = 13;
-constexpr uint8_t kNewCastleMode = 2;
 }  // namespace
 
 NewNewMap::NewNewMap() {
@@ -49,7 +49,7 @@ NewNewMap::NewNewMap() {
 
 void NewNewMap::Form_Load() {
     state = campaign::FromShared();
-    SetMenu(2);
+    SetMenu(kMenuMaps);
     CenterInHost();
     LoadAtScreenDensity(background_, backgroundRatio_, DataFileName("Data", 10));
     const QPixmap sheet = LoadPicture(DataFileName("Data", 4));

@@ -16,7 +16,7 @@ void LocalSide::stageChanged(MatchStage s) {
 }
 
 void LocalSide::KeyUp(int16_t code) {
-    if (device_ != kKeyboard) return;
+    if (device_ != kKeyboardInput) return;
     if (match_.KeyPlayOn) {
         if (code == keys_[2])
             Key_Out(1);
@@ -64,13 +64,13 @@ void LocalSide::Key_In(int pile) {
 }
 
 bool LocalSide::Click(int place) {
-    if (device_ != kMouse || !IsSeatPlace(seat_, place) || match_.shown(place) != 0 || match_.count(seat_) < 2)
+    if (device_ != kMouseInput || !IsSeatPlace(seat_, place) || match_.shown(place) != 0 || match_.count(seat_) < 2)
         return false;
     return match_.draw(seat_, place);
 }
 
 bool LocalSide::Drop(int target, int source) {
-    if (device_ != kMouse) return false;
+    if (device_ != kMouseInput) return false;
     if (IsPile(target)) return IsSeatPlace(seat_, source) && match_.lay(seat_, source, target);
     if (IsSeatPlace(seat_, target) && match_.slot(target) != 0 && source != target)
         return match_.merge(seat_, source, target);
@@ -78,5 +78,5 @@ bool LocalSide::Drop(int target, int source) {
 }
 
 void LocalSide::ContestClick(int button) {
-    if (button == 1 && device_ == kMouse && match_.BattleOn) match_.hit(seat_);
+    if (button == 1 && device_ == kMouseInput && match_.BattleOn) match_.hit(seat_);
 }

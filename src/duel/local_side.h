@@ -3,6 +3,7 @@
 // for the match. The keyboard picks a card first (the pick frame) and then
 // says where it goes; a contest is won by hammering the first key released
 // in it. Each device works only while it is the chosen one.
+#include "app/modes.h"
 #include "duel/match.h"
 
 #include <array>
@@ -26,7 +27,7 @@ public:
     // A button let go on the contest panel.
     void ContestClick(int button);
 
-    bool keyboard() const { return device_ == kKeyboard; }
+    bool keyboard() const { return device_ == kKeyboardInput; }
     Seat seat() const { return seat_; }
 
     int16_t Selected = 0;  // the picked place, 0 none
@@ -35,9 +36,8 @@ public:
     void stageChanged(MatchStage s) override;
 
 private:
-    static constexpr int16_t kKeyboard = 1, kMouse = 0;
     Match& match_;
     Seat seat_;
-    int16_t device_ = kMouse;
+    int16_t device_ = kMouseInput;
     std::array<int16_t, 6> keys_{};
 };

@@ -2,6 +2,7 @@
 // and everything else the match tells it to show.
 #include "duel/vantra_form.h"
 
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "duel/battle_rules.h"
@@ -36,7 +37,7 @@ void VantraForm::Form_Load() {
     ReplayBeginDuel();
     player_.Begin(InputDevice, PlayKeys);
     Shape5->hide();
-    SetMenu(0);
+    SetMenu(kMenuDuel);
     CenterInHost();
     const FoeParams params{DuelParamA, DuelParamB, DuelParamC};
     match_.Begin(params);

@@ -1,5 +1,6 @@
 #include "scenes/ending_form.h"
 
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "platform/program_folder.h"
@@ -69,7 +70,7 @@ EndingForm::EndingForm() {
 void EndingForm::Form_Load() {
     Busy busy(this);
     FillHost();
-    SetMenu(0);
+    SetMenu(kMenuDuel);
     Label1->hide();
     Step = 0;
     PlayMusic(kEndingMusic);

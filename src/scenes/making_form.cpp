@@ -1,5 +1,6 @@
 #include "scenes/making_form.h"
 
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "media/data_files.h"
 #include "media/pictures.h"
@@ -79,7 +80,7 @@ void MakingForm::Form_Load() {
     Busy busy(this);
     FillHost();
     // The title's menus would otherwise stay on under the scene.
-    SetMenu(0);
+    SetMenu(kMenuDuel);
     PlayMusic(kMakingMusic);
     Step = 0;
     Form_Resize();

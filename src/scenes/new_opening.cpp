@@ -1,5 +1,6 @@
 #include "scenes/new_opening.h"
 
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "platform/program_folder.h"
@@ -50,7 +51,7 @@ void NewOpening::Form_Load() {
     Busy busy(this);
     FillHost();
     // The map that opened the passage may have left its menus on.
-    SetMenu(0);
+    SetMenu(kMenuDuel);
     Timer1->setEnabled(false);
     host::DoEvents();
     if (closing()) return;

@@ -1,5 +1,6 @@
 #include "scenes/over_form.h"
 
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "media/pictures.h"
 #include "platform/timer.h"
@@ -23,7 +24,7 @@ OverForm::OverForm() {
 void OverForm::Form_Load() {
     Busy busy(this);
     FillHost();
-    SetMenu(0);
+    SetMenu(kMenuDuel);
     Form_Resize();
     Timer1->setEnabled(true);
 }

@@ -1,5 +1,6 @@
 #include "scenes/staff_form.h"
 
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "platform/program_folder.h"
 #include "platform/rounding.h"
@@ -79,7 +80,7 @@ void StaffForm::Form_Load() {
     if (!Preload(faces, "eData", 4)) return;
     Step = 0;
     PlayMusic(kStaffMusic);
-    SetMenu(0);
+    SetMenu(kMenuDuel);
     SetInterval(*Timer1, 100);
     Timer1->setEnabled(true);
     setColour(Label1, Qt::black);

@@ -1,5 +1,6 @@
 #include "shell/mein_form.h"
 
+#include "app/modes.h"
 #include "app/screen_scale.h"
 #include "app/settings_report.h"
 #include "app/shared_procedures.h"
@@ -214,7 +215,7 @@ void MeinForm::Form_Load() {
     createMenus();
     ApplyScale();
     if (minimiseWhenExposed_ && windowHandle()->isExposed()) MinimiseOnceShown();
-    SetMenu(0);
+    SetMenu(kMenuDuel);
 }
 
 void MeinForm::MinimiseOnceShown() {

@@ -1,5 +1,6 @@
 #include "shell/open_form.h"
 
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "look/look.h"
@@ -55,7 +56,7 @@ void ShowTitle() {
 
 void OpenForm::Form_Load() {
     host::ChDirProgram();
-    SetMenu(1);
+    SetMenu(kMenuTitle);
     PlayMusic(kTitleMusic);
     CenterInHost();
 }

@@ -1,5 +1,6 @@
 #include "shell/option_form.h"
 
+#include "app/modes.h"
 #include "app/options.h"
 #include "app/settings_report.h"
 #include "app/shared_procedures.h"
@@ -176,7 +177,7 @@ void OptionForm::Command2_Click() {
             break;
         }
     }
-    InputDevice = Option2[0]->isChecked() ? 0 : 1;
+    InputDevice = Option2[0]->isChecked() ? kMouseInput : kKeyboardInput;
     MusicOn = Check1->isChecked();
     SoundOn = Check2->isChecked();
     KeyboardAccess = Check3->isChecked();

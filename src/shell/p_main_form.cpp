@@ -1,6 +1,7 @@
 #include "shell/p_main_form.h"
 
 #include "app/data_files.h"
+#include "app/modes.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
 #include "look/look.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-constexpr uint8_t kPracticeMode = 255;
 constexpr int16_t kPracticeMusic = 3;
 // The size the window keeps if its picture cannot be read.
 constexpr int kDefaultWidth = 480, kDefaultHeight = 360;

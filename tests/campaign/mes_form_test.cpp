@@ -1,4 +1,4 @@
-#include "campaign/mes_form.h"
+#include "look/mes_form.h"
 #include "app/data_files.h"
 #include "app/forms.h"
 #include "app/shared_procedures.h"

@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include "app/shared_procedures.h"
 #include "campaign/after_duel.h"
-#include "campaign/mes_form.h"
 #include "duel/battle_rules.h"
 #include "duel_fixture.h"
 #include "kit/duel_hands.h"
+#include "look/mes_form.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "shell/open_form.h"

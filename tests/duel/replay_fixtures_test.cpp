@@ -5,11 +5,11 @@
 //
 // VANTRAX_RECORD_REPLAYS=<folder> makes the recorder below write a fresh set
 // (it only runs then); the files in tests/duel/replays are the set kept.
-#include "campaign/mes_form.h"
 #include "duel/replay_format.h"
 #include "duel/replay_play.h"
 #include "duel_fixture.h"
 #include "kit/auto_player.h"
+#include "look/mes_form.h"
 #include "media/data_files.h"
 #include "media/pictures.h"
 #include "platform/random.h"

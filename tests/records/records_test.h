@@ -8,7 +8,7 @@
 
 #include "app/forms.h"
 #include "app/state.h"
-#include "campaign/mes_form.h"
+#include "look/mes_form.h"
 #include "media/data_files.h"
 #include "media/pictures.h"
 #include "shell/ui_input.h"

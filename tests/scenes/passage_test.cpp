@@ -1,4 +1,4 @@
-#include "campaign/mes_form.h"
+#include "look/mes_form.h"
 #include "scene_test.h"
 #include "scenes/new_opening.h"
 

@@ -1,4 +1,4 @@
-#include "campaign/mes_form.h"
+#include "look/mes_form.h"
 #include "scene_test.h"
 #include "scenes/ending_form.h"
 #include "scenes/staff_form.h"

@@ -6,7 +6,7 @@
 #include "app/options.h"
 #include "app/shared_procedures.h"
 #include "app/state.h"
-#include "campaign/mes_form.h"
+#include "look/mes_form.h"
 #include "media/pictures.h"
 #include "platform/settings_store.h"
 #include "shell/mein_form.h"

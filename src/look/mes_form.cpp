@@ -1,4 +1,4 @@
-#include "campaign/mes_form.h"
+#include "look/mes_form.h"
 
 #include "app/shared_procedures.h"
 #include "app/state.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The message window behind MesBox (app/shared_procedures.h). Every
+// subsystem speaks through it, so it lives in look, below them all.
 #include "app/forms.h"
 
 #include <QString>
